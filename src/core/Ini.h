@@ -1,0 +1,26 @@
+#pragma once
+// Ini files of the application folder and a handful of text tests. Every name and value is cp1252.
+// Each read parses the file afresh, so a file just rewritten by an editor or the remote control
+// is always seen as it stands on disk.
+#include <string>
+
+namespace zq {
+
+// The value of a key, or "" when the file, the section or the key is missing; at most 799 bytes.
+std::string LitIni(const std::string& section, const std::string& cle, const std::string& fichier);
+// Writes one value in place, keeping every other line; creates the file, section or key as needed.
+// Returns false when the file could not be written (no caller has to look).
+bool EcritIni(const std::string& section, const std::string& cle, const std::string& valeur,
+              const std::string& fichier);
+// One setting of config.ini, section "Paramètres".
+bool ecrini(const std::string& cle, const std::string& valeur);
+
+bool FichierExiste(const std::string& chemin);
+// Accent-folded upper case, used to compare answers.
+std::string SansAccents(const std::string& texte);
+// The text up to its first NUL; the caller's variable is cut too.
+std::string CoupeAuNul(std::string& texte);
+// True when no digit 0-9 occurs.
+bool SansChiffre(const std::string& texte);
+
+} // namespace zq

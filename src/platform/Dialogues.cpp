@@ -1,0 +1,84 @@
+#include "platform/Dialogues.h"
+
+#include "platform/Cp1252.h"
+
+#include <QMessageBox>
+
+namespace zq {
+
+int PremierBouton(int style) {
+    switch (style & 7) {
+    case vbOKCancel: return vbOK;
+    case vbAbortRetryIgnore: return vbAbort;
+    case vbYesNoCancel:
+    case vbYesNo: return vbYes;
+    case vbRetryCancel: return vbRetry;
+    default: return vbOK;
+    }
+}
+
+namespace {
+
+struct BoutonQt {
+    QMessageBox::StandardButton bouton;
+    int reponse;
+};
+
+std::vector<BoutonQt> BoutonsDuStyle(int style) {
+    switch (style & 7) {
+    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon IconeDuStyle(int style) {
+    switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int DialoguesQt::MontreModal(const std::string& texte, int style, const std::string& titre) {
+    QMessageBox boite(IconeDuStyle(style), VersQString(titre.empty() ? titreAppli_ : titre), VersQString(texte));
+    const auto boutons = BoutonsDuStyle(style);
+    QMessageBox::StandardButtons ensemble;
+    for (const auto& b : boutons) ensemble |= b.bouton;
+    boite.setStandardButtons(ensemble);
+    const auto choisi = static_cast<QMessageBox::StandardButton>(boite.exec());
+    for (const auto& b : boutons)
+        if (b.bouton == choisi) return b.reponse;
+    // Closed with Escape or the title bar: the cancel-like answer when there is one.
+    return boutons.size() > 1 ? boutons.back().reponse : vbOK;
+}
+
+void DialoguesQt::MontreSansBloquer(const std::string& texte, int style, const std::string& titre) {
+    auto* boite = new QMessageBox(IconeDuStyle(style), VersQString(titre.empty() ? titreAppli_ : titre),
+                                  VersQString(texte), QMessageBox::Ok);
+    boite->setAttribute(Qt::WA_DeleteOnClose);
+    boite->setModal(false);
+    boite->show();
+}
+
+int DialoguesScriptes::MontreModal(const std::string& texte, int style, const std::string& titre) {
+    affiches_.push_back({texte, style, titre, true});
+    if (reponses_.empty()) return PremierBouton(style);
+    const int r = reponses_.front();
+    reponses_.pop_front();
+    return r;
+}
+
+void DialoguesScriptes::MontreSansBloquer(const std::string& texte, int style, const std::string& titre) {
+    affiches_.push_back({texte, style, titre, false});
+}
+
+} // namespace zq

@@ -1,0 +1,74 @@
+#pragma once
+// Message boxes with the VB styles and answers. Texts are cp1252.
+#include <deque>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace zq {
+
+// Styles (buttons + icon), as the message-box style number combines them.
+enum StyleMsg : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+};
+// Answers.
+enum ReponseMsg : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct MessageAffiche {
+    std::string texte;
+    int style = 0;
+    std::string titre;
+    bool modal = true;
+};
+
+class Dialogues {
+public:
+    virtual ~Dialogues() = default;
+    // A modal box: the answer of the button pressed.
+    int MsgBox(const std::string& texte, int style = vbOKOnly, const std::string& titre = {}) {
+        return MontreModal(texte, style, titre);
+    }
+    // A box that does not block: what the engine uses from timers, sockets and the line processor.
+    void Notifie(const std::string& texte, int style = vbOKOnly, const std::string& titre = {}) {
+        MontreSansBloquer(texte, style, titre);
+    }
+
+protected:
+    virtual int MontreModal(const std::string& texte, int style, const std::string& titre) = 0;
+    virtual void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) = 0;
+};
+
+// The first button of a style: what a box answers when nothing else is scripted.
+int PremierBouton(int style);
+
+class DialoguesQt final : public Dialogues {
+public:
+    explicit DialoguesQt(std::string titreAppli = "Zenquil") : titreAppli_(std::move(titreAppli)) {}
+
+protected:
+    int MontreModal(const std::string& texte, int style, const std::string& titre) override;
+    void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) override;
+
+private:
+    std::string titreAppli_;
+};
+
+// Scripted answers for tests; records everything shown.
+class DialoguesScriptes final : public Dialogues {
+public:
+    void Repond(int reponse) { reponses_.push_back(reponse); }
+    const std::vector<MessageAffiche>& Affiches() const { return affiches_; }
+    void Efface() { affiches_.clear(); }
+
+protected:
+    int MontreModal(const std::string& texte, int style, const std::string& titre) override;
+    void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) override;
+
+private:
+    std::deque<int> reponses_;
+    std::vector<MessageAffiche> affiches_;
+};
+
+} // namespace zq

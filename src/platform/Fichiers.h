@@ -1,0 +1,29 @@
+#pragma once
+// Files of the application folder. Paths are cp1252 texts as the engine builds them: "\" and "/"
+// both separate, and names are matched without regard to case (the operator's files come from a
+// system where Quiz.txt and quiz.txt are one file).
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zq {
+
+// The operator's application folder: $ZENQUIL_APPLI, else $XDG_DATA_HOME/zenquil, else
+// ~/.local/share/zenquil. Returned as cp1252 text without a trailing separator.
+std::string CheminAppli();
+
+// The file-system path of a cp1252 path: separators unified, each existing component matched
+// without regard to case; components that do not exist keep their spelling (for creation).
+std::filesystem::path CheminSysteme(const std::string& chemin);
+
+// A name that comes from outside (a room command, a datagram, a server list) must be a plain
+// file name: not empty, no separator, no "..".
+bool NomDeFichierSimple(const std::string& nom);
+
+// Whole-file access in bytes. Lecture gives nullopt when the file cannot be read.
+std::optional<std::string> LitFichier(const std::string& chemin);
+// Writes through a temporary file and a rename, so that a failed write keeps the old file.
+bool EcritFichier(const std::string& chemin, const std::string& contenu);
+bool AjouteAuFichier(const std::string& chemin, const std::string& contenu);
+
+} // namespace zq
