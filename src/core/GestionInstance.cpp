@@ -1,0 +1,69 @@
+#include "core/GestionInstance.h"
+
+#include "core/Texte.h"
+
+namespace zq {
+
+namespace {
+
+// File names are UTF-8 on this system; the engine's texts are cp1252.
+std::string NomEngine(std::string nom) {
+    std::erase(nom, '\0');
+    return Trim(Utf8VersCp1252(nom));
+}
+
+} // namespace
+
+std::string GestionInstance::NomExecutableFenetre(long /*handle*/) {
+    pidCourant_ = table_.PidCourant();
+    if (const auto liste = table_.Liste()) {
+        for (const auto& p : *liste) {
+            if (p.pid != pidCourant_) continue;
+            return NomEngine(p.nomExe);
+        }
+    }
+    return "[Pas d'exécutable trouvé]"_cp;
+}
+
+std::optional<InfoProcessus> GestionInstance::Moi() const {
+    return table_.Info(table_.PidCourant());
+}
+
+bool GestionInstance::EstUneCopie(const InfoProcessus& p, const InfoProcessus& moi) const {
+    if (p.uid != moi.uid) return false;
+    if (p.fichierConnu && moi.fichierConnu) return p.peripherique == moi.peripherique && p.inode == moi.inode;
+    return !p.cheminExe.empty() && p.cheminExe == moi.cheminExe;
+}
+
+void GestionInstance::ListeProcessusMemeNom(const std::string& nom) {
+    nbInstances_ = 0;
+    const auto moi = Moi();
+    if (!moi) return;
+    const auto liste = table_.Liste();
+    if (!liste) return;
+    for (const auto& p : *liste) {
+        if (nbInstances_ == MaxInstances) break;
+        // The exact name, not a prefix: another program whose name begins with ours is not a copy.
+        if (NomEngine(p.nomExe) != nom || !EstUneCopie(p, *moi)) continue;
+        pidsInstances_[static_cast<std::size_t>(nbInstances_++)] = p.pid;
+    }
+}
+
+bool GestionInstance::TueProcessus(int pid, long /*handle*/) {
+    if (pid == 0 || pid == table_.PidCourant()) return false;
+    const auto moi = Moi();
+    const auto cible = table_.Info(pid);
+    if (!moi || !cible || !EstUneCopie(*cible, *moi)) return false;
+    return table_.Termine(pid, cible->debut);
+}
+
+void GestionInstance::FermeAutresInstances(long handle) {
+    ListeProcessusMemeNom(NomExecutableFenetre(handle));
+    if (nbInstances_ < 2) return;
+    for (int i = 0; i < nbInstances_; ++i) {
+        const int pid = pidsInstances_[static_cast<std::size_t>(i)];
+        if (pid != pidCourant_) TueProcessus(pid, 0);
+    }
+}
+
+} // namespace zq

@@ -1,0 +1,51 @@
+#pragma once
+// The stand-in chat client on screen: the room text, what the robot types, and a place where a
+// person speaks as any user. Its widgets are the on-screen form of the client's windows, so the
+// robot's picker finds the chat panel under the mouse.
+#include "platform/ClientChat.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zq {
+
+class FenetreClientChat : public QWidget {
+    Q_OBJECT
+public:
+    // The client and its table must outlive the window.
+    FenetreClientChat(ClientChat& client, TableFenetres& table, QWidget* parent = nullptr);
+    ~FenetreClientChat() override;
+
+    QWidget* Panneau() const { return panneau_; }
+    QPlainTextEdit* TexteSalon() const { return texteSalon_; }
+
+private:
+    void Rafraichit();
+    void Public();
+    void Prive();
+    void EntreDansLaSalle();
+
+    ClientChat& client_;
+    TableFenetres& table_;
+    QLabel* adresse_;
+    QWidget* panneau_;
+    QLabel* titre_;
+    QPlainTextEdit* texteSalon_;
+    QLineEdit* saisieRobot_;
+    QCheckBox* micro_;
+    QListWidget* envoisRobot_;
+    QLineEdit* pseudo_;
+    QLineEdit* texte_;
+    QPushButton* boutonPublic_;
+    QPushButton* boutonPrive_;
+    QPushButton* boutonEntre_;
+    std::string texteAffiche_;
+};
+
+} // namespace zq
