@@ -2,6 +2,7 @@
 
 #include "core/Texte.h"
 #include "platform/Cp1252.h"
+#include "platform/BoiteMessage.h"
 #include "platform/Dialogues.h"
 
 #include <QGuiApplication>
@@ -49,33 +50,6 @@ QPoint PositionBoite(const QRect& reference, const QSize& boite, const Placement
 
 namespace {
 
-struct BoutonStyle {
-    QMessageBox::StandardButton bouton;
-    int reponse;
-};
-
-std::vector<BoutonStyle> BoutonsDuStyle(int style) {
-    switch (style & 7) {
-    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-    case vbAbortRetryIgnore:
-        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-    default: return {{QMessageBox::Ok, vbOK}};
-    }
-}
-
-QMessageBox::Icon IconeDuStyle(int style) {
-    switch (style & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
 // Moves itself when it opens, once its size is known.
 class BoitePositionnee final : public QMessageBox {
 public:
@@ -114,15 +88,7 @@ int MsgBoxPositionne(const std::string& prompt, int style, const std::string& ti
         };
     }
     BoitePositionnee boite(IconeDuStyle(style), titreQt, VersQString(prompt), owner, std::move(placeur));
-    const auto boutons = BoutonsDuStyle(style);
-    QMessageBox::StandardButtons ensemble;
-    for (const auto& b : boutons) ensemble |= b.bouton;
-    boite.setStandardButtons(ensemble);
-    const auto choisi = static_cast<QMessageBox::StandardButton>(boite.exec());
-    for (const auto& b : boutons)
-        if (b.bouton == choisi) return b.reponse;
-    // Closed with Escape or the title bar: the cancel-like answer when there is one.
-    return boutons.size() > 1 ? boutons.back().reponse : vbOK;
+    return ExecuteBoite(boite, style);
 }
 
 } // namespace zq

@@ -1,5 +1,6 @@
 #include "platform/Dialogues.h"
 
+#include "platform/BoiteMessage.h"
 #include "platform/Cp1252.h"
 
 #include <QMessageBox>
@@ -36,6 +37,8 @@ std::vector<BoutonQt> BoutonsDuStyle(int style) {
     }
 }
 
+} // namespace
+
 QMessageBox::Icon IconeDuStyle(int style) {
     switch (style & 0x70) {
     case vbCritical: return QMessageBox::Critical;
@@ -46,10 +49,7 @@ QMessageBox::Icon IconeDuStyle(int style) {
     }
 }
 
-} // namespace
-
-int DialoguesQt::MontreModal(const std::string& texte, int style, const std::string& titre) {
-    QMessageBox boite(IconeDuStyle(style), VersQString(titre.empty() ? titreAppli_ : titre), VersQString(texte));
+int ExecuteBoite(QMessageBox& boite, int style) {
     const auto boutons = BoutonsDuStyle(style);
     QMessageBox::StandardButtons ensemble;
     for (const auto& b : boutons) ensemble |= b.bouton;
@@ -59,6 +59,11 @@ int DialoguesQt::MontreModal(const std::string& texte, int style, const std::str
         if (b.bouton == choisi) return b.reponse;
     // Closed with Escape or the title bar: the cancel-like answer when there is one.
     return boutons.size() > 1 ? boutons.back().reponse : vbOK;
+}
+
+int DialoguesQt::MontreModal(const std::string& texte, int style, const std::string& titre) {
+    QMessageBox boite(IconeDuStyle(style), VersQString(titre.empty() ? titreAppli_ : titre), VersQString(texte));
+    return ExecuteBoite(boite, style);
 }
 
 void DialoguesQt::MontreSansBloquer(const std::string& texte, int style, const std::string& titre) {

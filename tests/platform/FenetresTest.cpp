@@ -125,7 +125,7 @@ TEST_F(Fenetres, LectureEtEcritureDuTexte) {
     EXPECT_TRUE(t.SendMessageEcritTexte(edit1, "bonjour \xE9t\xE9")); // same text: no change
     EXPECT_EQ(changements, 1);
     const int n = t.SendMessageLongueurTexte(edit1);
-    EXPECT_EQ(n, 12);
+    EXPECT_EQ(n, 11);
     EXPECT_EQ(t.SendMessageLitTexte(edit1, n + 1), "bonjour \xE9t\xE9");
     EXPECT_EQ(t.SendMessageLitTexte(edit1, 4), "bon"); // the buffer keeps room for the NUL
     EXPECT_EQ(t.SendMessageLitTexte(edit1, 1), "");

@@ -1,0 +1,89 @@
+#include "platform/FenetreClientChat.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zq;
+
+namespace {
+
+QApplication& Application() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char nom[] = "platform_tests";
+    static char* argv[] = {nom, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+template <typename T> T* Enfant(QWidget& w, const char* nom) {
+    T* e = w.findChild<T*>(QString::fromLatin1(nom));
+    EXPECT_NE(e, nullptr) << nom;
+    return e;
+}
+
+TEST(FenetreClientChat, CableLeSalonLaSaisieEtLePointeur) {
+    Application();
+    HorlogeVirtuelle horloge;
+    TableFenetres table;
+    ReglagesClientChat reglages;
+    reglages.pseudoRobot = "Zen";
+    ClientChat client(table, reglages, DispositionClient::Normale, &horloge);
+    FenetreClientChat fenetre(client, table);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+
+    auto* salon = Enfant<QPlainTextEdit>(fenetre, "texteSalon");
+    auto* pseudo = Enfant<QLineEdit>(fenetre, "pseudo");
+    auto* texte = Enfant<QLineEdit>(fenetre, "texte");
+    auto* envois = Enfant<QListWidget>(fenetre, "envoisRobot");
+    auto* micro = Enfant<QCheckBox>(fenetre, "microActif");
+    auto* titre = Enfant<QLabel>(fenetre, "titreSalon");
+    ASSERT_TRUE(salon && pseudo && texte && envois && micro && titre);
+    EXPECT_EQ(Enfant<QLabel>(fenetre, "adresse")->text(), QStringLiteral("http://127.0.0.1/room/x"));
+
+    // A person speaks as Bob, publicly then to the robot, and makes Eve come in.
+    pseudo->setText(QStringLiteral("Bob"));
+    texte->setText(QStringLiteral("salut à tous"));
+    QTest::mouseClick(Enfant<QPushButton>(fenetre, "boutonPublic"), Qt::LeftButton);
+    texte->setText(QStringLiteral("!score"));
+    QTest::mouseClick(Enfant<QPushButton>(fenetre, "boutonPrive"), Qt::LeftButton);
+    pseudo->setText(QStringLiteral("Eve"));
+    QTest::mouseClick(Enfant<QPushButton>(fenetre, "boutonEntre"), Qt::LeftButton);
+    EXPECT_EQ(client.Texte(), "Bob  : salut \xE0 tous\r\nPrivate message from Bob: !score\r\nJoin: Eve\r\n");
+    EXPECT_EQ(salon->toPlainText(),
+              QStringLiteral("Bob  : salut à tous\nPrivate message from Bob: !score\nJoin: Eve"));
+    EXPECT_TRUE(texte->text().isEmpty());
+
+    // The robot types: the window shows its input box, then its send.
+    table.SendMessageEcritTexte(client.hSaisie(), "bonjour");
+    EXPECT_EQ(Enfant<QLineEdit>(fenetre, "saisieRobot")->text(), QStringLiteral("bonjour"));
+    table.SendMessageClic(client.hEnvoi(), WM_LBUTTONDOWN);
+    table.SendMessageClic(client.hEnvoi(), WM_LBUTTONUP);
+    ASSERT_EQ(envois->count(), 1);
+    EXPECT_EQ(envois->item(0)->text(), QStringLiteral("bonjour"));
+    EXPECT_TRUE(salon->toPlainText().endsWith(QStringLiteral("Zen  : bonjour")));
+
+    // The check box drives the talk button, and follows it.
+    EXPECT_TRUE(micro->isChecked());
+    micro->setChecked(false);
+    EXPECT_FALSE(table.IsWindowEnabled(client.hMicro()));
+    client.ActiveMicro(true);
+    EXPECT_TRUE(micro->isChecked());
+
+    // The picker over the room's title finds the chat panel; over the room text, its text control.
+    const QPoint surTitre = titre->mapToGlobal(titre->rect().center());
+    EXPECT_EQ(table.WindowFromPoint(surTitre), client.hPanneau());
+    const QPoint surSalon = salon->mapToGlobal(salon->rect().center());
+    EXPECT_EQ(table.WindowFromPoint(surSalon), client.hTexte());
+    EXPECT_EQ(table.FindWindowEx(table.WindowFromPoint(surTitre), 0, "RichEdit20W"), client.hTexte());
+}
+
+} // namespace
