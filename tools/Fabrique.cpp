@@ -286,18 +286,53 @@ bool FabriqueMotus(const fs::path& fichier, const std::array<std::vector<std::st
 
 // ---- The program ----
 
+namespace {
+
+struct ListesMotus {
+    Dictionnaire dico;
+    std::array<std::vector<std::string>, 3> cibles;
+};
+
+// Reads the dictionary and checks the three answer lists; reports every fault.
+std::optional<ListesMotus> LitListesMotus(const fs::path& listes, const fs::path& dicoChemin, std::ostream& erreurs) {
+    std::string erreur;
+    auto dico = LitDictionnaire(dicoChemin, erreur);
+    if (!dico) {
+        erreurs << "zq_fabrique_bases: " << erreur << '\n';
+        return std::nullopt;
+    }
+    ListesMotus resultat{std::move(*dico), {}};
+    std::vector<std::string> fautes;
+    for (int l = kMin; l <= kMax; ++l)
+        resultat.cibles[l - kMin] = LitListeCibles(listes / NomListeCibles(l), l, resultat.dico, fautes);
+    if (!fautes.empty()) {
+        for (const auto& f : fautes) erreurs << f << '\n';
+        erreurs << "zq_fabrique_bases: Motus.qzd not made: every answer word must be a word of its length, "
+                   "in the dictionary, once, and each list must end with the line FIN.\n";
+        return std::nullopt;
+    }
+    return resultat;
+}
+
+} // namespace
+
 int Principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs) {
     const char* usage = "usage: zq_fabrique_bases --listes FOLDER [--dico FILE] DESTINATION\n"
-                        "  FOLDER holds motus6.txt, motus7.txt and motus8.txt; FILE defaults to /usr/share/dict/french.\n";
+                        "       zq_fabrique_bases --verifie --listes FOLDER [--dico FILE]\n"
+                        "  FOLDER holds motus6.txt, motus7.txt and motus8.txt; FILE defaults to /usr/share/dict/french.\n"
+                        "  Makes the databases missing from DESTINATION; never replaces one.\n";
     std::optional<fs::path> listes;
     fs::path dicoChemin(kDicoParDefaut);
     std::optional<fs::path> destination;
+    bool verifie = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         if (a == "--listes" && i + 1 < arguments.size()) {
             listes = fs::path(arguments[++i]);
         } else if (a == "--dico" && i + 1 < arguments.size()) {
             dicoChemin = fs::path(arguments[++i]);
+        } else if (a == "--verifie") {
+            verifie = true;
         } else if (!a.empty() && a[0] != '-' && !destination) {
             destination = fs::path(a);
         } else {
@@ -305,26 +340,14 @@ int Principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
             return 2;
         }
     }
-    if (!listes || !destination) {
+    if (!listes || verifie == destination.has_value()) {
         erreurs << usage;
         return 2;
     }
-
-    // The lists are checked on every run, so that a wrong list fails the build at once.
-    std::string erreur;
-    const auto dico = LitDictionnaire(dicoChemin, erreur);
-    if (!dico) {
-        erreurs << "zq_fabrique_bases: " << erreur << '\n';
-        return 1;
-    }
-    std::array<std::vector<std::string>, 3> cibles;
-    std::vector<std::string> fautes;
-    for (int l = kMin; l <= kMax; ++l) cibles[l - kMin] = LitListeCibles(*listes / NomListeCibles(l), l, *dico, fautes);
-    if (!fautes.empty()) {
-        for (const auto& f : fautes) erreurs << f << '\n';
-        erreurs << "zq_fabrique_bases: Motus.qzd not made: every answer word must be a word of its length, "
-                   "in the dictionary, once, and each list must end with the line FIN.\n";
-        return 1;
+    if (verifie) {
+        if (!LitListesMotus(*listes, dicoChemin, erreurs)) return 1;
+        sortie << "Motus answer lists checked\n";
+        return 0;
     }
 
     std::error_code ec;
@@ -333,6 +356,18 @@ int Principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
         erreurs << "zq_fabrique_bases: cannot create " << destination->string() << ": " << ec.message() << '\n';
         return 1;
     }
+    // Existing files (matched without regard to case, as the robot finds them) are kept.
+    const auto existe = [&](std::string_view nom) {
+        std::error_code e;
+        return fs::exists(CheminSysteme(VersCp(*destination / std::string(nom))), e);
+    };
+    // The dictionary and the lists are read only when Motus.qzd is to be made; a fault then
+    // makes nothing at all.
+    std::optional<ListesMotus> motus;
+    if (!existe(schema::kFichierMotus)) {
+        motus = LitListesMotus(*listes, dicoChemin, erreurs);
+        if (!motus) return 1;
+    }
 
     struct Base {
         std::string_view nom;
@@ -340,17 +375,17 @@ int Principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
     };
     const Base bases[] = {
         {schema::kFichierScores, FabriqueScores},
-        {schema::kFichierMotus, [&](const fs::path& f, std::string& e) { return FabriqueMotus(f, cibles, *dico, e); }},
+        {schema::kFichierMotus, [&](const fs::path& f, std::string& e) { return FabriqueMotus(f, motus->cibles, motus->dico, e); }},
         {schema::kFichierVotes, FabriqueVotes},
     };
     int resultat = 0;
     for (const auto& b : bases) {
         const fs::path fichier = *destination / std::string(b.nom);
-        // Existing files (matched without regard to case, as the robot finds them) are kept.
-        if (fs::exists(CheminSysteme(VersCp(fichier)), ec)) {
+        if (existe(b.nom)) {
             sortie << fichier.string() << " exists: kept\n";
             continue;
         }
+        std::string erreur;
         if (b.fabrique(fichier, erreur)) {
             sortie << fichier.string() << " made\n";
         } else {

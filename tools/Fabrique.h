@@ -49,8 +49,10 @@ bool FabriqueVotes(const std::filesystem::path& fichier, std::string& erreur);
 bool FabriqueMotus(const std::filesystem::path& fichier, const std::array<std::vector<std::string>, 3>& cibles,
                    const Dictionnaire& dico, std::string& erreur);
 
-// The program: zq_fabrique_bases --listes FOLDER [--dico FILE] DESTINATION.
-// 0: done; 1: refused (a list or the dictionary is wrong, a file could not be written); 2: usage.
+// The program. "--listes FOLDER [--dico FILE] DESTINATION" makes the databases missing from
+// DESTINATION (reading the lists only when Motus.qzd is missing); "--verifie --listes FOLDER
+// [--dico FILE]" only checks the lists. 0: done; 1: refused (a list or the dictionary is wrong,
+// a file could not be written); 2: usage.
 int Principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace zq::fabrique

@@ -1,12 +1,40 @@
+#include "app/Principale.h"
+#include "app/Robot.h"
+#include "platform/ClientChat.h"
+#include "platform/Dialogues.h"
+#include "platform/FenetreClientChat.h"
+#include "platform/Fenetres.h"
+#include "platform/Minuterie.h"
+#include "platform/Services.h"
+#include "platform/SondeHote.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
+    using namespace zq;
     QApplication app(argc, argv);
-    QMainWindow principale;
-    principale.setObjectName("Principale");
-    principale.setWindowTitle("Zenquil");
-    principale.resize(400, 200);
+    QApplication::setApplicationDisplayName("Zenquil");
+    app.setQuitOnLastWindowClosed(false);
+
+    HorlogeReelle horloge;
+    SommeilReel sommeil;
+    HasardReel hasard;
+    DialoguesQt dialogues;
+    FabriqueMinuteriesQt minuteries;
+    TableFenetres fenetres;
+    Services services{horloge, sommeil, hasard, dialogues, minuteries, fenetres};
+
+    // The stand-in chat client, beside the robot, for the operator to attach to.
+    ClientChat client(fenetres);
+    FenetreClientChat fenetreClient(client, fenetres);
+    fenetreClient.show();
+
+    SondeHoteQt sonde;
+    Robot robot(services, sonde, ParametresInstallation());
+    if (!robot.Charge()) return 1;
+
+    Principale principale(robot);
     principale.show();
+    principale.move(fenetreClient.geometry().right() + 20, fenetreClient.geometry().top());
     return app.exec();
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The main window: shown at start-up with its one button, hidden once the robot is attached.
+#include <QWidget>
+#include <memory>
+
+class QPushButton;
+
+namespace zq {
+
+class ConnexMan;
+class Robot;
+
+class Principale : public QWidget {
+    Q_OBJECT
+public:
+    explicit Principale(Robot& robot, QWidget* parent = nullptr);
+    ~Principale() override;
+
+    void Connexionroom_Click();
+    ConnexMan* Selecteur() const { return connexMan_.get(); }
+    QPushButton* Connexionroom() const { return connexionroom_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Robot& robot_;
+    QPushButton* connexionroom_;
+    std::unique_ptr<ConnexMan> connexMan_;
+    bool attache_ = false;
+};
+
+} // namespace zq

@@ -1,0 +1,126 @@
+#include "app/ConnexMan.h"
+#include "app/Principale.h"
+#include "app/Robot.h"
+#include "platform/Cp1252.h"
+#include "support/AppliTemp.h"
+#include "support/BancSalle.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace zq;
+
+namespace {
+
+QApplication& Appli() {
+    static int argc = 1;
+    static char nom[] = "app_tests";
+    static char* argv[] = {nom, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+struct SondeMuette final : SondeHote {
+    void Demarre(const std::string&, int, std::function<void(const std::string&)>) override {}
+};
+
+struct BancRobot {
+    BancRobot() {
+        Appli();
+        appli.Ecrit("Motus.qzd", "");
+        appli.Ecrit("Scores.qzd", "");
+        appli.Ecrit("francais.lng", LitLng());
+        banc.client.Reglages().pseudoRobot = "Zq";
+    }
+    static std::string LitLng() {
+        std::ifstream f(std::string(ZQ_DATA_DIR) + "/francais.lng", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    test::AppliTemp appli;
+    test::BancSalle banc;
+    SondeMuette sonde;
+    Robot robot{banc.services, sonde, ParametresInstallation()};
+};
+
+} // namespace
+
+TEST(ConnexMan, GlisserSurLePanneauAttacheLeRobot) {
+    BancRobot b;
+    ASSERT_TRUE(b.robot.Charge());
+    Principale principale(b.robot);
+    principale.show();
+    QTest::mouseClick(principale.Connexionroom(), Qt::LeftButton);
+    EXPECT_FALSE(principale.isVisible());
+    ConnexMan* picker = principale.Selecteur();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->windowTitle(), VersQString("Connexion à la room"_cp));
+    EXPECT_TRUE(picker->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // The drag: press on the label, move over the chat panel, release.
+    const QPoint point(500, 500);
+    b.banc.fenetres.FixeCurseur(point);
+    b.banc.fenetres.FixeFenetreAuPoint(point, b.banc.client.hPanneau());
+    QTest::mousePress(picker, Qt::LeftButton, {}, picker->Label1()->geometry().center());
+    EXPECT_TRUE(picker->Timer1Actif());
+    QTest::qWait(250);  // Timer1 polls the window under the cursor
+    QTest::mouseRelease(picker, Qt::LeftButton, {}, picker->Label1()->geometry().center());
+
+    EXPECT_FALSE(picker->Timer1Actif());
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(b.robot.etat.PseudoRobot, "Zq");
+    ASSERT_FALSE(b.banc.client.Envois().empty());
+    EXPECT_EQ(b.banc.client.Envois().back().texte, b.robot.attachement.TextePresence());
+}
+
+TEST(ConnexMan, RelacherAilleursLaisseLeSelecteurOuvert) {
+    BancRobot b;
+    ASSERT_TRUE(b.robot.Charge());
+    ConnexMan picker(b.robot);
+    picker.show();
+    b.banc.fenetres.FixeCurseur(QPoint(1, 1));
+    b.banc.fenetres.FixeFenetreAuPoint(QPoint(1, 1), b.banc.client.hTexte());
+    picker.Form_MouseDown();
+    picker.Timer1_Timer();
+    picker.Form_MouseUp();
+    EXPECT_TRUE(picker.isVisible());
+    EXPECT_TRUE(b.banc.client.Envois().empty());
+}
+
+TEST(ConnexMan, SansEchoLOperateurEstPrevenuEtLeSelecteurReste) {
+    BancRobot b;
+    ASSERT_TRUE(b.robot.Charge());
+    b.banc.client.Reglages().echoRobot = false;
+    ConnexMan picker(b.robot);
+    picker.show();
+    b.banc.fenetres.FixeCurseur(QPoint(1, 1));
+    b.banc.fenetres.FixeFenetreAuPoint(QPoint(1, 1), b.banc.client.hPanneau());
+    picker.Form_MouseDown();
+    picker.Timer1_Timer();
+    picker.Form_MouseUp();
+    EXPECT_TRUE(picker.isVisible());
+    ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
+    EXPECT_TRUE(b.robot.etat.PseudoRobot.empty());
+}
+
+TEST(Demarrage, BaseManquanteOuLangueManquanteArretent) {
+    {
+        BancRobot b;
+        std::remove((b.appli.Chemin() + "/Scores.qzd").c_str());
+        EXPECT_FALSE(b.robot.Charge());
+        ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
+        EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte, "Fichier " + b.appli.Chemin() + "/Scores.qzd non trouvé !"_cp);
+    }
+    {
+        BancRobot b;
+        std::remove((b.appli.Chemin() + "/francais.lng").c_str());
+        EXPECT_FALSE(b.robot.Charge());
+        ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
+        EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte, MessageErreurLangue(ResultatLangue::FichierAbsent));
+    }
+}
