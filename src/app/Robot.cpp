@@ -4,20 +4,18 @@
 #include "core/Ini.h"
 #include "platform/Cp1252.h"
 #include "platform/Fichiers.h"
-#include "platform/Processus.h"
 
 namespace zq {
 
-Robot::Robot(Services& s, SondeHote& sonde, ParametresInstallation inst)
+Robot::Robot(Services& s, TableProcessus& processus, SondeHote& sonde, ParametresInstallation inst)
     : services(s), installation(std::move(inst)), sortie(services, poignees, textes),
-      attachement(services, poignees, etat, textes, sortie, sonde, installation.IdRobot()) {}
+      attachement(services, poignees, etat, textes, sortie, sonde, installation.IdRobot()), processus_(processus) {}
 
 bool Robot::Charge() {
     const std::string appli = CheminAppli();
-    TableProcessusLinux processus;
-    GestionInstance(processus).FermeAutresInstances();
+    GestionInstance(processus_).FermeAutresInstances();
 
-    for (const char* base : {"Motus.qzd", "Scores.qzd"}) {
+    for (const char* base : {"Motus.qzd", "Scores.qzd", "Votes.mdb"}) {
         const std::string chemin = appli + "/" + base;
         if (!FichierExiste(chemin)) {
             services.dialogues.MsgBox("Fichier " + chemin + " non trouvé !"_cp, vbCritical);

@@ -1,6 +1,7 @@
 #pragma once
 // The robot's context object: the services and every part of the robot, wired once.
 #include "core/Installation.h"
+#include "platform/Processus.h"
 #include "platform/SondeHote.h"
 #include "room/Attachement.h"
 #include "room/Contexte.h"
@@ -13,7 +14,7 @@ namespace zq {
 
 class Robot {
 public:
-    Robot(Services& services, SondeHote& sonde, ParametresInstallation installation);
+    Robot(Services& services, TableProcessus& processus, SondeHote& sonde, ParametresInstallation installation);
 
     // The start-up of the main window: false when the robot cannot run (the message was shown).
     bool Charge();
@@ -27,6 +28,9 @@ public:
     TextesLangue textes;
     SortieSalle sortie;
     Attachement attachement;
+
+private:
+    TableProcessus& processus_;
 };
 
 } // namespace zq

@@ -5,6 +5,7 @@
 #include "platform/FenetreClientChat.h"
 #include "platform/Fenetres.h"
 #include "platform/Minuterie.h"
+#include "platform/Processus.h"
 #include "platform/Services.h"
 #include "platform/SondeHote.h"
 
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     fenetreClient.show();
 
     SondeHoteQt sonde;
-    Robot robot(services, sonde, ParametresInstallation());
+    TableProcessusLinux processus;
+    Robot robot(services, processus, sonde, ParametresInstallation());
     if (!robot.Charge()) return 1;
 
     Principale principale(robot);

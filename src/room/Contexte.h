@@ -43,4 +43,17 @@ struct EtatSalle {
     bool FenetreChatPerdue = false;
 };
 
+// Shared settings that the room code reads; the settings window fills them from config.ini.
+struct ReglagesSalle {
+    bool AvecHistorique = false;        // "EnregChat": the room history is written
+    bool EffaceScoresMois = false;      // "EffaceScoresDébutDeMois": scores cleared on the 1st
+    bool AvecQuestionInterdite = false; // "QuestionInterdite": the trap question runs
+};
+
+// Shared with the watchdog and the pause commands.
+struct VeilleSalle {
+    bool JeuxEnPause = false;
+    int CompteurVeille = 0; // ticks without seeing the robot's last text come back
+};
+
 } // namespace zq

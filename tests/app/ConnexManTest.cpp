@@ -29,11 +29,20 @@ struct SondeMuette final : SondeHote {
     void Demarre(const std::string&, int, std::function<void(const std::string&)>) override {}
 };
 
+// No other copy to end: the tests run side by side.
+struct ProcessusSeul final : TableProcessus {
+    int PidCourant() const override { return 1; }
+    std::optional<std::vector<InfoProcessus>> Liste() const override { return std::vector<InfoProcessus>{}; }
+    std::optional<InfoProcessus> Info(int) const override { return std::nullopt; }
+    bool Termine(int, std::uint64_t) override { return false; }
+};
+
 struct BancRobot {
     BancRobot() {
         Appli();
         appli.Ecrit("Motus.qzd", "");
         appli.Ecrit("Scores.qzd", "");
+        appli.Ecrit("Votes.mdb", "");
         appli.Ecrit("francais.lng", LitLng());
         banc.client.Reglages().pseudoRobot = "Zq";
     }
@@ -44,7 +53,8 @@ struct BancRobot {
     test::AppliTemp appli;
     test::BancSalle banc;
     SondeMuette sonde;
-    Robot robot{banc.services, sonde, ParametresInstallation()};
+    ProcessusSeul processus;
+    Robot robot{banc.services, processus, sonde, ParametresInstallation()};
 };
 
 } // namespace

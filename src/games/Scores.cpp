@@ -1,0 +1,287 @@
+#include "games/Scores.h"
+
+#include "core/Texte.h"
+#include "platform/Cp1252.h"
+#include "platform/Fichiers.h"
+#include "room/SortieSalle.h"
+
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace zq {
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSqlLireScore = "SELECT COALESCE(score, 0) FROM Scores WHERE PseudoCle = ?1";
+const char* const kSqlLireMotus = "SELECT COALESCE(ScoreMotus, 0) FROM Scores WHERE PseudoCle = ?1";
+// The first writer's spelling stays in Pseudo: a conflict only updates the counter.
+const char* const kSqlEcrireScore =
+    "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, ?3, 0) "
+    "ON CONFLICT(PseudoCle) DO UPDATE SET score = excluded.score";
+const char* const kSqlEcrireMotus =
+    "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, 0, ?3) "
+    "ON CONFLICT(PseudoCle) DO UPDATE SET ScoreMotus = excluded.ScoreMotus";
+const char* const kSqlAjouterMotus =
+    "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, 0, ?3) "
+    "ON CONFLICT(PseudoCle) DO UPDATE SET ScoreMotus = COALESCE(ScoreMotus, 0) + excluded.ScoreMotus";
+const char* const kSqlTopJeux = "SELECT Pseudo, COALESCE(score, 0) FROM Scores ORDER BY Id";
+const char* const kSqlTopMotus = "SELECT Pseudo, COALESCE(ScoreMotus, 0) FROM Scores ORDER BY Id";
+const char* const kSqlLignes = "SELECT Pseudo, COALESCE(score, 0), COALESCE(ScoreMotus, 0) FROM Scores ORDER BY Id";
+
+const std::string kCrLf = "\r\n";
+
+// Leaves a prepared statement ready for its next use (and releases its read lock) whatever happens.
+class Remise {
+public:
+    explicit Remise(Requete& requete) : requete_(requete) { requete_.Reinitialise(); }
+    ~Remise() {
+        try {
+            requete_.Reinitialise();
+        } catch (const ErreurBase&) {
+            // Nothing more can be done; the next use resets again.
+        }
+    }
+    Remise(const Remise&) = delete;
+    Remise& operator=(const Remise&) = delete;
+
+private:
+    Requete& requete_;
+};
+
+// The lines of a text file as a line-by-line read gives them: CR LF, CR or LF end a line.
+std::vector<std::string> LignesDuTexte(const std::string& texte) {
+    std::vector<std::string> lignes;
+    std::string courante;
+    bool enCours = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\r' || c == '\n') {
+            lignes.push_back(std::move(courante));
+            courante.clear();
+            enCours = false;
+            if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+        } else {
+            courante += c;
+            enCours = true;
+        }
+    }
+    if (enCours) lignes.push_back(std::move(courante));
+    return lignes;
+}
+
+std::string DeuxChiffres(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// Through a temporary file and a rename: the file of that name is replaced as a whole or not at all.
+bool EcritFichierSysteme(const fs::path& cible, const std::string& contenu) {
+    fs::path temporaire = cible;
+    temporaire += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+        f.flush();
+        if (!f) {
+            f.close();
+            std::error_code ec;
+            fs::remove(temporaire, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporaire, cible, ec);
+    if (ec) {
+        fs::remove(temporaire, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Scores::Scores(std::unique_ptr<BaseDonnees> BaseScores, Services& services, SortieSalle& sortie)
+    : services_(services), sortie_(sortie), BaseScores_(std::move(BaseScores)),
+      lireScore_(BaseScores_->Prepare(kSqlLireScore)), lireMotus_(BaseScores_->Prepare(kSqlLireMotus)),
+      ecrireScore_(BaseScores_->Prepare(kSqlEcrireScore)), ecrireMotus_(BaseScores_->Prepare(kSqlEcrireMotus)),
+      ajouterMotus_(BaseScores_->Prepare(kSqlAjouterMotus)),
+      lireTop_{BaseScores_->Prepare(kSqlTopJeux), BaseScores_->Prepare(kSqlTopMotus)} {}
+
+Scores::~Scores() = default;
+
+long Scores::Lit(Requete& requete, const std::string& pseudo) {
+    try {
+        Remise remise(requete);
+        requete.Lie({CleDuPseudo(pseudo)});
+        if (!requete.Suivante()) return 0;
+        return static_cast<long>(requete.LigneCourante().Entier(0));
+    } catch (const ErreurBase& e) {
+        qWarning("Scores: read failed: %s", e.what());
+        return 0;
+    }
+}
+
+bool Scores::Ecrit(Requete& requete, const std::string& pseudo, long valeur) {
+    try {
+        Remise remise(requete);
+        requete.Lie({pseudo, CleDuPseudo(pseudo), std::int64_t{valeur}});
+        requete.Suivante();
+        return true;
+    } catch (const ErreurBase& e) {
+        qWarning("Scores: write failed: %s", e.what());
+        return false;
+    }
+}
+
+long Scores::LitScore(const std::string& pseudo) { return Lit(lireScore_, pseudo); }
+long Scores::LitScoreMotus(const std::string& pseudo) { return Lit(lireMotus_, pseudo); }
+
+bool Scores::EnregistreScore(const std::string& pseudo, long valeur) { return Ecrit(ecrireScore_, pseudo, valeur); }
+bool Scores::EnregistreScoreMotus(const std::string& pseudo, long valeur) {
+    return Ecrit(ecrireMotus_, pseudo, valeur);
+}
+bool Scores::AjouteScoreMotus(const std::string& pseudo, long points) { return Ecrit(ajouterMotus_, pseudo, points); }
+
+bool Scores::EffaceScores() {
+    try {
+        BaseScores_->Execute("DELETE FROM Scores");
+        return true;
+    } catch (const ErreurBase& e) {
+        qWarning("Scores: clearing failed: %s", e.what());
+        return false;
+    }
+}
+
+std::vector<LigneScores> Scores::LignesScores() {
+    std::vector<LigneScores> lignes;
+    try {
+        for (const Ligne& l : BaseScores_->Lignes(kSqlLignes))
+            lignes.push_back({l.Texte(0), static_cast<long>(l.Entier(1)), static_cast<long>(l.Entier(2))});
+    } catch (const ErreurBase& e) {
+        qWarning("Scores: reading the table failed: %s", e.what());
+    }
+    return lignes;
+}
+
+// A selection sort, not a stable one: at each place the first strictly greatest remaining entry
+// is swapped in, which decides the order of ties. Only the places shown are sorted.
+std::vector<ScoreTop> Scores::ClasseTop(std::vector<ScoreTop> entrees) {
+    const std::size_t n = entrees.size();
+    const std::size_t places = std::min<std::size_t>(n, TailleTop);
+    for (std::size_t i = 0; i < places; ++i) {
+        std::size_t meilleur = i;
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (entrees[j].Score > entrees[meilleur].Score) meilleur = j;
+        if (meilleur != i) std::swap(entrees[i], entrees[meilleur]);
+    }
+    entrees.resize(places);
+    return entrees;
+}
+
+void Scores::AfficheTopJeux(const std::string& demandeur) { AfficheTop(demandeur, Colonne::Jeux); }
+void Scores::AfficheTopMotus(const std::string& demandeur) { AfficheTop(demandeur, Colonne::Motus); }
+
+void Scores::AfficheTop(const std::string& demandeur, Colonne colonne) {
+    const bool motus = colonne == Colonne::Motus;
+    // Every player takes part, however long the table.
+    std::vector<ScoreTop> TabScoresTop;
+    try {
+        Requete& requete = lireTop_[motus ? 1 : 0];
+        Remise remise(requete);
+        while (requete.Suivante()) {
+            const Ligne l = requete.LigneCourante();
+            TabScoresTop.push_back({l.Texte(0), static_cast<long>(l.Entier(1))});
+        }
+    } catch (const ErreurBase& e) {
+        qWarning("Scores: reading the top list failed: %s", e.what());
+    }
+
+    if (TabScoresTop.empty()) {
+        sortie_.EnvoiMessagePrive(demandeur, motus ? "La liste de scores Motus est vide." : "La liste de scores est vide.");
+        return;
+    }
+
+    const std::vector<ScoreTop> top = ClasseTop(std::move(TabScoresTop));
+    std::string lignes;
+    for (int ligne = 0; ligne < 4; ++ligne) {
+        for (int k = 0; k < 5; ++k) {
+            const std::size_t i = static_cast<std::size_t>(ligne * 5 + k);
+            if (i >= top.size() || top[i].Score == 0) continue;
+            lignes += Left(top[i].Pseudo, 16) + ":" + std::to_string(top[i].Score) + "   ";
+        }
+        lignes += kCrLf;
+    }
+    const std::string entete = motus ? "Top Motus : " : "Top jeux : ";
+    sortie_.EnvoiTexteSalon("/msg " + demandeur + "  " + kCrLf + entete + lignes + kCrLf);
+    services_.sommeil.Dors(500);
+}
+
+void Scores::Envoiscores(const std::string& demandeur) {
+    sortie_.EnvoiMessagePrive(demandeur, "Score général : "_cp + std::to_string(LitScore(demandeur)) +
+                                             "  - Score Motus : " + std::to_string(LitScoreMotus(demandeur)));
+}
+
+bool Scores::ImporteAncienScores() {
+    const std::string fichier = CheminAppli() + "/scores.txt";
+    const int reponse = services_.dialogues.MsgBox(
+        "Un fichier scores de la version précédente a été trouvé."_cp + kCrLf +
+            " Voulez-vous l'importer dans le fichier scores actuel ?" + kCrLf + " Il sera ensuite effacé de toutes façons. "_cp,
+        vbYesNoCancel | vbQuestion, "Import ancien fichier scores ?");
+    if (reponse == vbCancel) return false;
+
+    if (reponse == vbYes) {
+        const std::optional<std::string> contenu = LitFichier(fichier);
+        if (!contenu) return true; // unreadable: keep it for the next start
+        try {
+            Transaction lot(*BaseScores_);
+            for (const std::string& ligne : LignesDuTexte(*contenu)) {
+                const std::vector<std::string> parties = Split(ligne, "=");
+                if (parties.size() != 2) continue;
+                if (!EnregistreScore(parties[0], CLng(Val(parties[1])))) throw ErreurBase("import write refused");
+            }
+            lot.Valide();
+        } catch (const ErreurBase& e) {
+            // Nothing was imported: the old file stays, so no score is lost.
+            qWarning("Scores: import failed, scores.txt kept: %s", e.what());
+            return true;
+        }
+    }
+    std::error_code ec;
+    fs::remove(CheminSysteme(fichier), ec);
+    return true;
+}
+
+fs::path Scores::DossierBureau() {
+    return fs::path(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString());
+}
+
+void Scores::ExporteScoresTxt() {
+    const QDate aujourdhui = services_.horloge.Date();
+    const std::string nom = "Scores" + DeuxChiffres(aujourdhui.day()) + "-" + DeuxChiffres(aujourdhui.month()) +
+                            "-" + std::to_string(aujourdhui.year()) + ".txt";
+
+    const std::vector<LigneScores> lignes = LignesScores();
+    std::string texte = "Scores des jeux autres que Motus" + kCrLf + kCrLf;
+    for (const LigneScores& l : lignes)
+        if (l.score > 0) texte += l.Pseudo + " = " + std::to_string(l.score) + kCrLf;
+    texte += kCrLf + kCrLf + kCrLf + kCrLf + "Scores du Motus" + kCrLf + kCrLf;
+    for (const LigneScores& l : lignes)
+        if (l.ScoreMotus > 0) texte += l.Pseudo + " = " + std::to_string(l.ScoreMotus) + kCrLf;
+
+    // A home without a desktop folder (a server) gets one rather than losing the export.
+    const fs::path bureau = DossierBureau();
+    std::error_code ec;
+    fs::create_directories(bureau, ec);
+    if (!EcritFichierSysteme(bureau / nom, texte)) {
+        services_.dialogues.MsgBox("Impossible d'écrire le fichier "_cp + nom + " sur votre bureau.", vbCritical,
+                                   "Erreur !");
+        return;
+    }
+    services_.dialogues.MsgBox("Votre fichier scores en TXT a été créé sur votre bureau,"_cp + kCrLf + " sous le nom " + nom,
+                               vbInformation, "Exportation réussie"_cp);
+}
+
+} // namespace zq

@@ -1,0 +1,180 @@
+#include "room/TraitementLigne.h"
+
+#include "core/Ini.h"
+#include "core/Texte.h"
+#include "platform/Cp1252.h"
+#include "room/Attachement.h"
+
+namespace zq {
+namespace {
+
+bool CommencePar(const std::string& s, const std::string& debut) { return s.compare(0, debut.size(), debut) == 0; }
+
+} // namespace
+
+std::string PriveFrancais() { return "Message privé de "_cp; }
+std::string RefusStatut() { return "Opération impossible. Votre statut est"_cp; }
+
+std::string SansHorodatage(const std::string& ligne) { return ligne.substr(HorodatageDeLigne(ligne).size()); }
+
+bool QueDesLettresDansMot(const std::string& mot) {
+    for (const char c : UCase(mot)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 64 || u > 90) return false;
+    }
+    return true;
+}
+
+TraitementLigne::TraitementLigne(const EtatSalle& etat, ReglagesSalle& reglages, Historique& historique,
+                                 Aiguillage& aiguillage)
+    : etat_(etat), reglages_(reglages), historique_(historique), aig_(aiguillage) {}
+
+void TraitementLigne::traiteligne(const std::string& ligne) {
+    LigneSalle l;
+    l.brute = ligne;
+    l.ligne = ligne;
+    Traite(l);
+}
+
+void TraitementLigne::Traite(LigneSalle& l) {
+    std::string& ligne = l.ligne;
+    l.EstMsgPrive = false;
+
+    // Continuation of a long message.
+    if (Left(ligne, 1) == " ") return;
+    ligne = RTrim(ligne);
+    if (InStrTexte(ligne, "Quitte la salle") || InStrTexte(ligne, "Quit:")) return;
+
+    // The line as the platform began it, for the tests of its own markers: only a leading
+    // "(HH:MM) " stamp is taken off, so nothing a user writes can move a marker to the front.
+    const std::string debut = SansHorodatage(ligne);
+
+    // Time stamp: the first bracketed part holding ":" and the character after it, wherever it is.
+    if (const long p = InStr(ligne, "("), q = InStr(ligne, ")"); p > 0 && q > p) {
+        const std::string marque = Mid(ligne, p, q - p + 2);
+        if (InStr(marque, ":")) {
+            ligne = Replace(ligne, marque, "");
+            l.PosDeuxPoints = InStr(ligne, ":");
+        }
+    }
+    const auto marqueDePlateforme = [&](const std::string& m) { return CommencePar(debut, m) && CommencePar(ligne, m); };
+
+    // The robot's own lines and every line that names it.
+    if (!etat_.PseudoRobot.empty() && InStrTexte(ligne, etat_.PseudoRobot)) return;
+
+    if (reglages_.AvecHistorique && InStr(ligne, ":")) historique_.Ecrit(ligne);
+
+    if (CommencePar(ligne, RefusStatut())) {
+        // The robot lacks the platform status its orders need.
+        reglages_.AvecQuestionInterdite = false;
+        ecrini("QuestionInterdite", "0");
+        aig_.refus->QuestionInterditeCoupee();
+        aig_.refus->CoupeModerationParticipative();
+    }
+
+    if (InStrTexte(ligne, "Mots mélangés"_cp)) return;
+
+    if (marqueDePlateforme(kPriveAnglais)) {
+        l.LigneCourante = ligne;
+        ligne = Mid(ligne, 22);
+        l.PosDeuxPoints = InStr(ligne, ":");
+        l.PseudoCourant = Left(ligne, l.PosDeuxPoints - 1);
+        l.TexteMessage = Trim(Replace(Mid(ligne, l.PosDeuxPoints + 2), "\"", ""));
+        // A private message names its sender before a ":".
+        if (l.PseudoCourant.empty()) return;
+        if (InStrTexte(l.TexteMessage, "*Salueur*")) {
+            aig_.salueur->SynchroSalueur(ligne, l.PseudoCourant);
+            return;
+        }
+        l.EstMsgPrive = true;
+    } else if (marqueDePlateforme(PriveFrancais())) {
+        l.LigneCourante = ligne;
+        ligne = Mid(ligne, 18);
+        l.PosDeuxPoints = InStr(ligne, ":");
+        l.PseudoCourant = Left(ligne, l.PosDeuxPoints - 1);
+        l.TexteMessage = RTrim(Replace(Replace(Trim(Mid(ligne, l.PosDeuxPoints + 1)), "\"", ""), ":", ""));
+        l.EstMsgPrive = true;
+        if (l.PseudoCourant.empty()) return;
+        if (InStrTexte(l.TexteMessage, "*Salueur*")) {
+            aig_.salueur->SynchroSalueur(ligne, l.PseudoCourant);
+            return;
+        }
+    }
+
+    // The greeter's control challenge, only from the greeter that shook hands.
+    const std::string texte = Trim(l.TexteMessage);
+    if (l.EstMsgPrive && Left(texte, 2) == "%C") {
+        const std::string salueur = aig_.salueur->PseudoSalueur();
+        if (!salueur.empty() && l.PseudoCourant == salueur) {
+            aig_.salueur->SynchroCTRLSalueur(texte, l.PseudoCourant);
+            return;
+        }
+    }
+
+    aig_.ordres->ReponsesAmis(l);
+
+    if (l.EstMsgPrive) {
+        aig_.salueur->RequeteNiveau(l.TexteMessage, l.PseudoCourant);
+        if (aig_.ordres->OrdresModeration(l)) return;
+    }
+
+    l.PosDeuxPoints = InStr(ligne, ":");
+    if (l.PosDeuxPoints == 0) return;
+
+    // Only the platform's own join line; a private message is never a join.
+    if (!l.EstMsgPrive && (marqueDePlateforme(kEntreeAnglaise) || marqueDePlateforme(kEntreeFrancaise))) {
+        aig_.accueil->TraiteEntree(ligne);
+        return;
+    }
+
+    if (l.EstMsgPrive) {
+        l.PseudoCourant = Left(ligne, l.PosDeuxPoints - 1);
+        l.TexteMessage = Replace(Trim(Mid(ligne, l.PosDeuxPoints + 2)), "\"", "");
+    } else {
+        // The two characters before the ":" are the client's, not the nickname's.
+        l.PseudoCourant = Left(ligne, l.PosDeuxPoints - 3);
+        l.TexteMessage = Trim(Mid(ligne, l.PosDeuxPoints + 2));
+    }
+    l.TexteMessage = RTrim(l.TexteMessage);
+    // A ":" too near the start leaves nobody to answer.
+    if (l.PseudoCourant.empty()) return;
+    if (!l.EstMsgPrive) aig_.salueur->RequeteNiveau(l.TexteMessage, l.PseudoCourant);
+
+    if (Right(l.TexteMessage, 6) == ", vote") {
+        aig_.vote->TraiteVote(l.TexteMessage, l.PseudoCourant, l.EstMsgPrive);
+        return;
+    }
+
+    l.TexteMessage = Trim(l.TexteMessage);
+    if (!etat_.PrefixeCommande.empty() && Left(l.TexteMessage, 1) == etat_.PrefixeCommande)
+        aig_.commandes->traitecommande(l.TexteMessage, l.PseudoCourant, l);
+
+    Reponses(l);
+}
+
+// Answers are taken alike from public and private messages; one line may reach several checkers.
+void TraitementLigne::Reponses(const LigneSalle& l) {
+    const std::string& texte = l.TexteMessage;
+    const std::string& pseudo = l.PseudoCourant;
+
+    if ((aig_.qcm->QcmEnCours() || aig_.qcm->QcmPersoEnCours()) && Len(texte) == 1 && pseudo != DernierRepondantQcm) {
+        const std::string lettre = UCase(texte);
+        if (lettre >= "A" && lettre <= "E") {
+            DernierRepondantQcm = pseudo;
+            aig_.qcm->traitementqcm(lettre, pseudo);
+        }
+    }
+    if (aig_.quiz->QuizEnCours() || aig_.quiz->QuizPersoEnCours()) aig_.quiz->Traitementquiz(texte, pseudo);
+    if (aig_.fouras->FourasEnCours() && aig_.fouras->EnigmePosee() && !aig_.fouras->EnigmeTrouvee())
+        aig_.fouras->TraitementFouras(texte, pseudo);
+    if (aig_.mots->MotsEnCours() && aig_.mots->MotPose() && !aig_.mots->MotTrouve())
+        aig_.mots->TraitementMotsMel(texte, pseudo);
+    if ((texte == "0" || (Val(texte) != 0 && aig_.maths->MathsEnCours())) && aig_.maths->MathsPosee() &&
+        !aig_.maths->MathsTrouvee())
+        aig_.maths->TraitementMaths(texte, pseudo);
+    if (aig_.motus->MotusMotEnJeu() && !aig_.motus->MotusTrouve() && Len(texte) == aig_.motus->LongueurMotus() &&
+        SansChiffre(texte) && InStr(texte, " ") == 0 && QueDesLettresDansMot(texte))
+        aig_.motus->TraitementMotus(texte, pseudo);
+}
+
+} // namespace zq
