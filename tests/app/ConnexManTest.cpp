@@ -17,14 +17,6 @@ using namespace zq;
 
 namespace {
 
-QApplication& Appli() {
-    static int argc = 1;
-    static char nom[] = "app_tests";
-    static char* argv[] = {nom, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 struct SondeMuette final : SondeHote {
     void Demarre(const std::string&, int, std::function<void(const std::string&)>) override {}
 };
@@ -39,7 +31,6 @@ struct ProcessusSeul final : TableProcessus {
 
 struct BancRobot {
     BancRobot() {
-        Appli();
         appli.Ecrit("Motus.qzd", "");
         appli.Ecrit("Scores.qzd", "");
         appli.Ecrit("Votes.mdb", "");

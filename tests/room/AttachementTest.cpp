@@ -136,8 +136,6 @@ TEST(Attachement, RapportDesPoignees) {
 }
 
 TEST(Attachement, LaSondeReelleApprendLAdresseEnBoucleLocale) {
-    int argc = 0;
-    QCoreApplication app(argc, nullptr);
     QTcpServer serveur;
     ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
     SondeHoteQt sonde(3000);

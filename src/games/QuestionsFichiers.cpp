@@ -1,0 +1,193 @@
+#include "games/QuestionsFichiers.h"
+
+#include "core/Ini.h"
+#include "core/Texte.h"
+#include "platform/Fichiers.h"
+
+#include <optional>
+
+namespace zq {
+
+namespace {
+
+const std::string& SectionReponse() {
+    static const std::string s = "Réponse"_cp;
+    return s;
+}
+
+bool Prefixe(const std::string& ligne, const char* attendu) { return Left(ligne, 2) == attendu; }
+
+// The personal file's entries: pairs (quiz) or triples (QCM) of lines. A trailing entry cut short
+// by the end of the file is dropped.
+std::vector<QuestionPerso> EntreesQuiz(const std::vector<std::string>& lignes) {
+    std::vector<QuestionPerso> entrees;
+    std::size_t i = 0;
+    while (i < lignes.size()) {
+        const std::string& question = lignes[i++];
+        if (question.empty()) continue;  // blank lines only where a question is expected
+        if (i >= lignes.size()) break;
+        const std::string& reponse = lignes[i++];
+        if (Prefixe(question, "Q:") && Prefixe(reponse, "R:"))
+            // Players' lines reach the checker trimmed, so must the answer they are compared with.
+            entrees.push_back({Mid(question, 3), Trim(Mid(reponse, 3)), {}});
+    }
+    return entrees;
+}
+
+std::vector<QuestionPerso> EntreesQcm(const std::vector<std::string>& lignes) {
+    std::vector<QuestionPerso> entrees;
+    for (std::size_t i = 0; i + 2 < lignes.size(); i += 3) {
+        const std::string& q = lignes[i];
+        const std::string& r = lignes[i + 1];
+        const std::string& p = lignes[i + 2];
+        if (Prefixe(q, "Q:") && Prefixe(r, "R:") && Prefixe(p, "P:")) entrees.push_back({Mid(q, 3), Mid(r, 3), Mid(p, 3)});
+    }
+    return entrees;
+}
+
+template <typename Test>
+bool AuMoinsUne(long nombre, Test complete) {
+    for (long i = 1; i <= nombre; ++i)
+        if (complete(i)) return true;
+    return false;
+}
+
+} // namespace
+
+std::string FichierQuizStandard() { return CheminAppli() + "/Quiz.txt"; }
+std::string FichierQcmStandard() { return CheminAppli() + "/QCM.txt"; }
+std::string FichierQuestPers() { return CheminAppli() + "/QuestPers.txt"; }
+
+std::vector<std::string> LignesTexte(const std::string& contenu) {
+    std::vector<std::string> lignes;
+    std::string courante;
+    bool ouverte = false;  // a line has begun since the last end of line
+    for (std::size_t i = 0; i < contenu.size(); ++i) {
+        const char c = contenu[i];
+        if (c == '\r' || c == '\n') {
+            lignes.push_back(std::move(courante));
+            courante.clear();
+            ouverte = false;
+            if (c == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n') ++i;
+        } else {
+            courante.push_back(c);
+            ouverte = true;
+        }
+    }
+    if (ouverte) lignes.push_back(std::move(courante));
+    return lignes;
+}
+
+long NumeroSuivant(long dernier, long nombre) {
+    const long suivant = dernier + 1;
+    return (suivant > nombre || suivant < 1) ? 1 : suivant;
+}
+
+bool QuestionQuizComplete(const QuestionPerso& q) { return !q.Question.empty() && !q.Reponse.empty(); }
+bool QuestionQcmComplete(const QuestionPerso& q) { return QuestionQuizComplete(q) && !q.Propositions.empty(); }
+
+bool ContientQuestionQuizComplete(const std::vector<QuestionPerso>& questions) {
+    for (const auto& q : questions)
+        if (QuestionQuizComplete(q)) return true;
+    return false;
+}
+
+bool ContientQuestionQcmComplete(const std::vector<QuestionPerso>& questions) {
+    for (const auto& q : questions)
+        if (QuestionQcmComplete(q)) return true;
+    return false;
+}
+
+QuestionPerso QuestionQuizStandard(long n) {
+    const std::string fichier = FichierQuizStandard();
+    return {LitIni("Question", Str(n), fichier), LitIni(SectionReponse(), Str(n), fichier), {}};
+}
+
+QuestionPerso QuestionQcmStandard(long n) {
+    const std::string fichier = FichierQcmStandard();
+    return {LitIni("Questions", Str(n), fichier), LitIni("Bonnerep", Str(n), fichier),
+            LitIni("propositions", Str(n), fichier)};
+}
+
+long NombreQuestionsStandard(const std::string& fichier) { return CLng(Val(LitIni("NbQuestions", "Nombre", fichier))); }
+
+bool QuizStandardAQuestionComplete(long nombre) {
+    return AuMoinsUne(nombre, [](long i) { return QuestionQuizComplete(QuestionQuizStandard(i)); });
+}
+
+bool QcmStandardAQuestionComplete(long nombre) {
+    return AuMoinsUne(nombre, [](long i) { return QuestionQcmComplete(QuestionQcmStandard(i)); });
+}
+
+bool QuestionsFichiers::VerifEtLitFicPerso(const std::string& Fichier, const std::string& Type) {
+    if (!NomDeFichierSimple(Fichier)) return false;
+    const std::optional<std::string> contenu = LitFichier(CheminAppli() + "/" + Fichier);
+    if (!contenu || Left(*contenu, 2) != "Q:") return false;
+    const std::vector<std::string> lignes = LignesTexte(*contenu);
+    if (Type == "quiz") {
+        QuestionsQuizPerso = EntreesQuiz(lignes);
+        return !QuestionsQuizPerso.empty();
+    }
+    if (Type == "qcm") {
+        QuestionsQcmPerso = EntreesQcm(lignes);
+        return !QuestionsQcmPerso.empty();
+    }
+    return false;
+}
+
+long QuestionsFichiers::DerniereQuestionStandard(const std::string& fichier) {
+    return CLng(Val(LitIni("Derniere", "Numero", fichier)));
+}
+
+long QuestionsFichiers::DerniereQuestionPerso(const std::string& cle) {
+    return CLng(Val(LitIni("Derniere", cle, FichierQuestPers())));
+}
+
+long QuestionsFichiers::ProchaineQuestionStandard(const std::string& fichier, long nombre) {
+    const long n = NumeroSuivant(DerniereQuestionStandard(fichier), nombre);
+    EcritIni("Derniere", "Numero", Str(n), fichier);
+    return n;
+}
+
+long QuestionsFichiers::ProchaineQuestionPerso(const std::string& cle, long nombre) {
+    const long n = NumeroSuivant(DerniereQuestionPerso(cle), nombre);
+    EcritIni("Derniere", cle, Str(n), FichierQuestPers());
+    return n;
+}
+
+void QuestionsFichiers::CreationTableauAleatoireQcm(int n) {
+    vue_.CalculAleatoireEnCours(true);
+    aleatoire_.MelangeTableau(n);
+    vue_.CalculAleatoireEnCours(false);
+    CurseurOrdre = 1;
+}
+
+int QuestionsFichiers::ProchaineQuestionAleatoire() {
+    const auto& ordre = aleatoire_.OrdreQuestions;
+    const int taille = static_cast<int>(ordre.size()) - 1;
+    if (taille < 1) return 1;
+    if (CurseurOrdre < 1 || CurseurOrdre > taille) CurseurOrdre = 1;
+    const int n = ordre[static_cast<std::size_t>(CurseurOrdre)];
+    CurseurOrdre = CurseurOrdre < taille ? CurseurOrdre + 1 : 1;
+    return n;
+}
+
+void QuestionsFichiers::PasseAvecNumQuest() {
+    reglages_.SansNumQuestion = false;
+    vue_.QuestionsAvecOuSansNum = "Sans affichage des n° de questions"_cp;
+    vue_.Actualise();
+    ecrini("SansNumQuest", "0");
+}
+
+void QuestionsFichiers::PasseSansNumQuest() {
+    reglages_.SansNumQuestion = true;
+    vue_.QuestionsAvecOuSansNum = "Avec affichage des n° de questions"_cp;
+    vue_.Actualise();
+    ecrini("SansNumQuest", "1");
+}
+
+std::string QuestionsFichiers::PrefixeNumero(long n) const {
+    return reglages_.SansNumQuestion ? std::string() : "N° "_cp + Str(n) + " - ";
+}
+
+} // namespace zq
