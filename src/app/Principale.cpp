@@ -31,6 +31,7 @@ void Principale::Connexionroom_Click() {
         connexMan_->SurConnexion([this] {
             attache_ = true;
             robot_.InitialiseConnexion();
+            robot_.DemarreLecture();
         });
         connexMan_->SurFermeture([] { QApplication::quit(); });
     }

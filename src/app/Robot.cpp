@@ -9,7 +9,12 @@ namespace zq {
 
 Robot::Robot(Services& s, TableProcessus& processus, SondeHote& sonde, ParametresInstallation inst)
     : services(s), installation(std::move(inst)), sortie(services, poignees, textes),
-      attachement(services, poignees, etat, textes, sortie, sonde, installation.IdRobot()), processus_(processus) {}
+      attachement(services, poignees, etat, textes, sortie, sonde, installation.IdRobot()),
+      historique(services.horloge, services.sommeil, reglages, etat),
+      traitement(etat, reglages, historique, aiguillage),
+      lecture(services, poignees, sortie, reglages, veille, historique, aiguillage,
+              [this](const std::string& ligne) { traitement.traiteligne(ligne); }),
+      processus_(processus) {}
 
 bool Robot::Charge() {
     const std::string appli = CheminAppli();
@@ -34,6 +39,11 @@ bool Robot::Charge() {
 void Robot::InitialiseConnexion() {
     sortie.VideFile();
     etat.PrefixeCommande = "!";
+    droits.LitDroits();
+    lecture.DerniereLigneTraitee = attachement.DerniereLigneChat();
+    lecture.InitialiseJour();
 }
+
+void Robot::DemarreLecture() { lecture.BouclesansFAC().SetEnabled(true); }
 
 } // namespace zq

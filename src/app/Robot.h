@@ -3,10 +3,15 @@
 #include "core/Installation.h"
 #include "platform/Processus.h"
 #include "platform/SondeHote.h"
+#include "room/Aiguillage.h"
 #include "room/Attachement.h"
 #include "room/Contexte.h"
+#include "room/Droits.h"
+#include "room/Historique.h"
 #include "room/Langue.h"
+#include "room/LectureSalle.h"
 #include "room/SortieSalle.h"
+#include "room/TraitementLigne.h"
 
 #include <string>
 
@@ -20,14 +25,23 @@ public:
     bool Charge();
     // What follows a successful pick and connection.
     void InitialiseConnexion();
+    // The reading loop runs from then on.
+    void DemarreLecture();
 
     Services& services;
     ParametresInstallation installation;
     PoigneesChat poignees;
     EtatSalle etat;
+    ReglagesSalle reglages;
+    VeilleSalle veille;
     TextesLangue textes;
+    Droits droits;
     SortieSalle sortie;
     Attachement attachement;
+    Aiguillage aiguillage;
+    Historique historique;
+    TraitementLigne traitement;
+    LectureSalle lecture;
 
 private:
     TableProcessus& processus_;

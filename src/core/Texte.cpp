@@ -92,6 +92,20 @@ std::vector<std::string> Split(std::string_view s, std::string_view sep) {
     }
 }
 
+std::vector<std::string> LignesDuTexte(std::string_view texte) {
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c != '\r' && c != '\n') continue;
+        lignes.emplace_back(texte.substr(debut, i - debut));
+        if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+        debut = i + 1;
+    }
+    if (debut < texte.size()) lignes.emplace_back(texte.substr(debut));
+    return lignes;
+}
+
 std::string Join(const std::vector<std::string>& parts, std::string_view sep) {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -31,6 +31,9 @@ std::string RTrim(std::string_view s);
 
 // Split: an empty text gives no element; otherwise n separators give n + 1 elements.
 std::vector<std::string> Split(std::string_view s, std::string_view sep);
+// The lines of a text file as a line-by-line read gives them: CR LF, CR or LF end a line; a last
+// line without an end counts when it is not empty.
+std::vector<std::string> LignesDuTexte(std::string_view texte);
 std::string Join(const std::vector<std::string>& parts, std::string_view sep);
 std::string Replace(std::string_view s, std::string_view cherche, std::string_view par);
 // Replace without regard to letter case.

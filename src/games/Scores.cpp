@@ -29,8 +29,24 @@ const char* const kSqlEcrireMotus =
 const char* const kSqlAjouterMotus =
     "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, 0, ?3) "
     "ON CONFLICT(PseudoCle) DO UPDATE SET ScoreMotus = COALESCE(ScoreMotus, 0) + excluded.ScoreMotus";
-const char* const kSqlTopJeux = "SELECT Pseudo, COALESCE(score, 0) FROM Scores ORDER BY Id";
-const char* const kSqlTopMotus = "SELECT Pseudo, COALESCE(ScoreMotus, 0) FROM Scores ORDER BY Id";
+
+// The top lists rank every row, but only a few rows can reach the 20 places: with s the 20th
+// greatest score, the selection never takes a row after the 20th that scores below s, nor a row
+// scoring s after the first 20 such rows (those are never moved and always have an earlier equal
+// row left to take). The rows that remain, in table order, rank exactly as the whole table does,
+// and SQLite finds them without handing every row over. `colonne` is "score" or "ScoreMotus".
+std::string SqlSeuil(const std::string& colonne) {
+    return "SELECT COALESCE(" + colonne + ", 0) AS s FROM Scores ORDER BY s DESC LIMIT 1 OFFSET 19";
+}
+std::string SqlTop(const std::string& colonne) {
+    const std::string s = "COALESCE(" + colonne + ", 0)";
+    return "SELECT Pseudo, s FROM ("
+           " SELECT * FROM (SELECT Id, Pseudo, " + s + " AS s FROM Scores ORDER BY Id LIMIT 20)"
+           " UNION SELECT Id, Pseudo, " + s + " FROM Scores WHERE " + s + " > ?1"
+           " UNION SELECT * FROM (SELECT Id, Pseudo, " + s + " FROM Scores WHERE " + s + " = ?1 ORDER BY Id LIMIT 20)"
+           ") ORDER BY Id";
+}
+
 const char* const kSqlLignes = "SELECT Pseudo, COALESCE(score, 0), COALESCE(ScoreMotus, 0) FROM Scores ORDER BY Id";
 
 const std::string kCrLf = "\r\n";
@@ -108,7 +124,8 @@ Scores::Scores(std::unique_ptr<BaseDonnees> BaseScores, Services& services, Sort
       lireScore_(BaseScores_->Prepare(kSqlLireScore)), lireMotus_(BaseScores_->Prepare(kSqlLireMotus)),
       ecrireScore_(BaseScores_->Prepare(kSqlEcrireScore)), ecrireMotus_(BaseScores_->Prepare(kSqlEcrireMotus)),
       ajouterMotus_(BaseScores_->Prepare(kSqlAjouterMotus)),
-      lireTop_{BaseScores_->Prepare(kSqlTopJeux), BaseScores_->Prepare(kSqlTopMotus)} {}
+      lireSeuil_{BaseScores_->Prepare(SqlSeuil("score")), BaseScores_->Prepare(SqlSeuil("ScoreMotus"))},
+      lireTop_{BaseScores_->Prepare(SqlTop("score")), BaseScores_->Prepare(SqlTop("ScoreMotus"))} {}
 
 Scores::~Scores() = default;
 
@@ -189,8 +206,15 @@ void Scores::AfficheTop(const std::string& demandeur, Colonne colonne) {
     // Every player takes part, however long the table.
     std::vector<ScoreTop> TabScoresTop;
     try {
+        Valeur seuil; // NULL with fewer than 20 rows: then the first 20 rows are all of them
+        {
+            Requete& requete = lireSeuil_[motus ? 1 : 0];
+            Remise remise(requete);
+            if (requete.Suivante()) seuil = requete.LigneCourante().Entier(0);
+        }
         Requete& requete = lireTop_[motus ? 1 : 0];
         Remise remise(requete);
+        requete.Lie(1, seuil);
         while (requete.Suivante()) {
             const Ligne l = requete.LigneCourante();
             TabScoresTop.push_back({l.Texte(0), static_cast<long>(l.Entier(1))});

@@ -86,6 +86,7 @@ private:
     Requete ecrireScore_;
     Requete ecrireMotus_;
     Requete ajouterMotus_;
+    Requete lireSeuil_[2];
     Requete lireTop_[2];
 };
 

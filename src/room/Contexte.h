@@ -48,6 +48,7 @@ struct ReglagesSalle {
     bool AvecHistorique = false;        // "EnregChat": the room history is written
     bool EffaceScoresMois = false;      // "EffaceScoresDébutDeMois": scores cleared on the 1st
     bool AvecQuestionInterdite = false; // "QuestionInterdite": the trap question runs
+    bool TelecActive = false;           // the remote control is allowed
 };
 
 // Shared with the watchdog and the pause commands.

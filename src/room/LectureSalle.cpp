@@ -1,6 +1,6 @@
 #include "room/LectureSalle.h"
 
-#include "platform/Cp1252.h"
+#include "room/TraitementLigne.h"
 
 #include <QtGlobal>
 #include <cstring>
@@ -38,14 +38,6 @@ private:
     bool reste_ = false;
 };
 
-unsigned char Pli(char c) { return MajusculeCp1252(static_cast<unsigned char>(c)); }
-
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Pli(a[i]) != Pli(b[i])) return false;
-    return true;
-}
-
 // Runs one step; an error ends that step only. The line itself is never logged: it may be private.
 template <typename F>
 void Protege(const char* etape, F&& f) {
@@ -63,36 +55,6 @@ void Protege(const char* etape, F&& f) {
 bool DerniereLigneComplete(std::string_view texte, std::string_view& ligne) {
     LignesARebours lignes(texte);
     return lignes.Suivante(ligne);
-}
-
-bool ContientSansCasse(std::string_view texte, std::string_view cherche) {
-    if (cherche.empty()) return true;
-    if (cherche.size() > texte.size()) return false;
-    // Anchor on a byte that has no other case, so that memrchr can do the scanning.
-    std::size_t ancre = cherche.size();
-    for (std::size_t k = 0; k < cherche.size(); ++k) {
-        const auto c = static_cast<unsigned char>(cherche[k]);
-        if (MajusculeCp1252(c) == c && MinusculeCp1252(c) == c) {
-            ancre = k;
-            break;
-        }
-    }
-    const std::size_t dernier = texte.size() - cherche.size(); // last possible start
-    if (ancre == cherche.size()) {
-        for (std::size_t i = dernier + 1; i-- > 0;)
-            if (EgalSansCasse(texte.substr(i, cherche.size()), cherche)) return true;
-        return false;
-    }
-    const char octet = cherche[ancre];
-    std::size_t limite = dernier + ancre + 1; // search the anchor in [ancre, limite)
-    while (limite > ancre) {
-        const void* p = ::memrchr(texte.data() + ancre, octet, limite - ancre);
-        if (!p) return false;
-        const auto pos = static_cast<std::size_t>(static_cast<const char*>(p) - texte.data());
-        if (EgalSansCasse(texte.substr(pos - ancre, cherche.size()), cherche)) return true;
-        limite = pos;
-    }
-    return false;
 }
 
 LectureSalle::LectureSalle(Services& services, const PoigneesChat& poignees, SortieSalle& sortie,

@@ -61,7 +61,5 @@ private:
 // The last complete line of a room text (the one before the last CR LF); false when the text has
 // no CR LF at all.
 bool DerniereLigneComplete(std::string_view texte, std::string_view& ligne);
-// InStr without regard to case, searched from the end: the robot's echo is near the end.
-bool ContientSansCasse(std::string_view texte, std::string_view cherche);
 
 } // namespace zq

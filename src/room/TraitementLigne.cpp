@@ -5,15 +5,76 @@
 #include "platform/Cp1252.h"
 #include "room/Attachement.h"
 
+#include <array>
+#include <cstring>
+
 namespace zq {
 namespace {
 
 bool CommencePar(const std::string& s, const std::string& debut) { return s.compare(0, debut.size(), debut) == 0; }
 
+// Upper case of each cp1252 byte.
+const std::array<unsigned char, 256>& Pli() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = MajusculeCp1252(static_cast<unsigned char>(i));
+        return t;
+    }();
+    return table;
+}
+
+bool EgalSansCasse(std::string_view a, std::string_view b) {
+    const auto& pli = Pli();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (pli[static_cast<unsigned char>(a[i])] != pli[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+
 } // namespace
 
-std::string PriveFrancais() { return "Message privé de "_cp; }
-std::string RefusStatut() { return "Opération impossible. Votre statut est"_cp; }
+const std::string& PriveFrancais() {
+    static const std::string texte = "Message privé de "_cp;
+    return texte;
+}
+
+const std::string& RefusStatut() {
+    static const std::string texte = "Opération impossible. Votre statut est"_cp;
+    return texte;
+}
+
+bool ContientSansCasse(std::string_view texte, std::string_view cherche) {
+    if (cherche.empty()) return true;
+    if (cherche.size() > texte.size()) return false;
+    // Anchor on a byte that has no other case, so that memrchr does the scanning.
+    std::size_t ancre = cherche.size();
+    for (std::size_t k = 0; k < cherche.size(); ++k) {
+        const auto c = static_cast<unsigned char>(cherche[k]);
+        if (MajusculeCp1252(c) == c && MinusculeCp1252(c) == c) {
+            ancre = k;
+            break;
+        }
+    }
+    const std::size_t dernier = texte.size() - cherche.size(); // last possible start
+    if (ancre == cherche.size()) {
+        const auto& pli = Pli();
+        const unsigned char premier = pli[static_cast<unsigned char>(cherche[0])];
+        for (std::size_t i = dernier + 1; i-- > 0;)
+            if (pli[static_cast<unsigned char>(texte[i])] == premier &&
+                EgalSansCasse(texte.substr(i, cherche.size()), cherche))
+                return true;
+        return false;
+    }
+    const char octet = cherche[ancre];
+    std::size_t limite = dernier + ancre + 1; // the anchor is searched in [ancre, limite)
+    while (limite > ancre) {
+        const void* p = ::memrchr(texte.data() + ancre, octet, limite - ancre);
+        if (!p) return false;
+        const auto pos = static_cast<std::size_t>(static_cast<const char*>(p) - texte.data());
+        if (EgalSansCasse(texte.substr(pos - ancre, cherche.size()), cherche)) return true;
+        limite = pos;
+    }
+    return false;
+}
 
 std::string SansHorodatage(const std::string& ligne) { return ligne.substr(HorodatageDeLigne(ligne).size()); }
 
@@ -43,7 +104,7 @@ void TraitementLigne::Traite(LigneSalle& l) {
     // Continuation of a long message.
     if (Left(ligne, 1) == " ") return;
     ligne = RTrim(ligne);
-    if (InStrTexte(ligne, "Quitte la salle") || InStrTexte(ligne, "Quit:")) return;
+    if (ContientSansCasse(ligne, "Quitte la salle") || ContientSansCasse(ligne, "Quit:")) return;
 
     // The line as the platform began it, for the tests of its own markers: only a leading
     // "(HH:MM) " stamp is taken off, so nothing a user writes can move a marker to the front.
@@ -60,7 +121,7 @@ void TraitementLigne::Traite(LigneSalle& l) {
     const auto marqueDePlateforme = [&](const std::string& m) { return CommencePar(debut, m) && CommencePar(ligne, m); };
 
     // The robot's own lines and every line that names it.
-    if (!etat_.PseudoRobot.empty() && InStrTexte(ligne, etat_.PseudoRobot)) return;
+    if (!etat_.PseudoRobot.empty() && ContientSansCasse(ligne, etat_.PseudoRobot)) return;
 
     if (reglages_.AvecHistorique && InStr(ligne, ":")) historique_.Ecrit(ligne);
 
@@ -72,7 +133,8 @@ void TraitementLigne::Traite(LigneSalle& l) {
         aig_.refus->CoupeModerationParticipative();
     }
 
-    if (InStrTexte(ligne, "Mots mélangés"_cp)) return;
+    static const std::string motsMelanges = "Mots mélangés"_cp;
+    if (ContientSansCasse(ligne, motsMelanges)) return;
 
     if (marqueDePlateforme(kPriveAnglais)) {
         l.LigneCourante = ligne;

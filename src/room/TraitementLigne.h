@@ -7,6 +7,7 @@
 #include "room/Historique.h"
 
 #include <string>
+#include <string_view>
 
 namespace zq {
 
@@ -35,11 +36,15 @@ private:
 inline constexpr const char* kPriveAnglais = "Private message from ";
 inline constexpr const char* kEntreeAnglaise = "Join: ";
 inline constexpr const char* kEntreeFrancaise = "Rejoint la salle :";
-std::string PriveFrancais(); // "Message privé de "
-std::string RefusStatut();   // "Opération impossible. Votre statut est"
+const std::string& PriveFrancais(); // "Message privé de "
+const std::string& RefusStatut();   // "Opération impossible. Votre statut est"
 
 // The line without a leading "(HH:MM) " stamp.
 std::string SansHorodatage(const std::string& ligne);
+
+// InStrTexte(texte, cherche) > 0, searched from the end (the robot's echo is near the end of the
+// room text) and fast enough to run on every line and every tick.
+bool ContientSansCasse(std::string_view texte, std::string_view cherche);
 
 // True when every character of the word, upper-cased, is "@" or A to Z (an empty word too).
 bool QueDesLettresDansMot(const std::string& mot);

@@ -47,6 +47,13 @@ TEST(Texte, SplitJoinReplace) {
     EXPECT_EQ(ReplaceTexte("Bob et bOB", "bob", "X"), "X et X");
 }
 
+TEST(Texte, LignesDuTexteAccepteLesTroisFinsDeLigne) {
+    EXPECT_EQ(LignesDuTexte("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(LignesDuTexte("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(LignesDuTexte("\n\rx"), (std::vector<std::string>{"", "", "x"}));
+    EXPECT_TRUE(LignesDuTexte("").empty());
+}
+
 TEST(Texte, CasseSurLaTableCp1252) {
     EXPECT_EQ(UCase("élève à l'île ÿ œ š ž"_cp), "ÉLÈVE À L'ÎLE Ÿ Œ Š Ž"_cp);
     EXPECT_EQ(LCase("ÉLÈVE Ÿ Œ"_cp), "élève ÿ œ"_cp);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 using namespace zq;
 namespace fs = std::filesystem;
@@ -272,6 +273,21 @@ std::vector<ScoreTop> TriSelectionComplet(std::vector<ScoreTop> t) {
     return t;
 }
 
+// The message the whole-array ranking gives.
+std::string MessageAttendu(const std::vector<ScoreTop>& tous, const std::string& entete) {
+    const auto top = TriSelectionComplet(tous);
+    std::string lignes;
+    for (std::size_t l = 0; l < 4; ++l) {
+        for (std::size_t k = 0; k < 5; ++k) {
+            const std::size_t i = l * 5 + k;
+            if (i < top.size() && top[i].Score != 0)
+                lignes += top[i].Pseudo.substr(0, 16) + ":" + std::to_string(top[i].Score) + "   ";
+        }
+        lignes += kCrLf;
+    }
+    return "/msg R  " + kCrLf + entete + lignes + kCrLf;
+}
+
 TEST_F(ScoresTest, LeTopClasseTousLesJoueursAuDelaDeDeuxMille) {
     std::vector<ScoreTop> tous;
     {
@@ -292,15 +308,35 @@ TEST_F(ScoresTest, LeTopClasseTousLesJoueursAuDelaDeDeuxMille) {
     EXPECT_GE(attendu.front().Score, 60);
 
     scores->AfficheTopJeux("R");
-    std::string lignes;
-    for (int l = 0; l < 4; ++l) {
-        for (int k = 0; k < 5; ++k) {
-            const auto& e = attendu[static_cast<std::size_t>(l * 5 + k)];
-            lignes += e.Pseudo + ":" + std::to_string(e.Score) + "   ";
+    EXPECT_EQ(banc.TextesEnvoyes().at(0), MessageAttendu(tous, "Top jeux : "));
+}
+
+// Small tables with many ties (and mostly empty Motus counters) against the whole-array ranking.
+TEST_F(ScoresTest, LeTopEgaleLeTriCompletSurDesTablesTiree) {
+    std::mt19937 tirage(20240305);
+    for (int essai = 0; essai < 60; ++essai) {
+        ASSERT_TRUE(scores->EffaceScores());
+        banc.client.EffaceEnvois();
+        std::vector<ScoreTop> jeux, motus;
+        const int n = 1 + static_cast<int>(tirage() % 90);
+        const int valeurs = 1 + static_cast<int>(tirage() % 6);
+        auto lot = scores->Lot();
+        for (int i = 0; i < n; ++i) {
+            const std::string pseudo = "p" + std::to_string(i);
+            const long g = static_cast<long>(tirage() % static_cast<unsigned>(valeurs)) - (essai % 3 == 0 ? 1 : 0);
+            const long m = tirage() % 4 == 0 ? static_cast<long>(tirage() % 3) : 0;
+            ASSERT_TRUE(scores->EnregistreScore(pseudo, g));
+            ASSERT_TRUE(scores->EnregistreScoreMotus(pseudo, m));
+            jeux.push_back({pseudo, g});
+            motus.push_back({pseudo, m});
         }
-        lignes += kCrLf;
+        lot.Valide();
+        scores->AfficheTopJeux("R");
+        scores->AfficheTopMotus("R");
+        ASSERT_EQ(banc.TextesEnvoyes().size(), 2u);
+        EXPECT_EQ(banc.TextesEnvoyes()[0], MessageAttendu(jeux, "Top jeux : ")) << "essai " << essai;
+        EXPECT_EQ(banc.TextesEnvoyes()[1], MessageAttendu(motus, "Top Motus : ")) << "essai " << essai;
     }
-    EXPECT_EQ(banc.TextesEnvoyes().at(0), "/msg R  " + kCrLf + "Top jeux : " + lignes + kCrLf);
 }
 
 // ---- import of the old scores.txt ----

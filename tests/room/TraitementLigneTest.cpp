@@ -30,7 +30,7 @@ struct Banc {
     void Traite(const Strings& lignesUtf8) {
         for (const auto& l : lignesUtf8) traitement.traiteligne(Utf8VersCp1252(l));
     }
-    std::string Historique() const { return appli.Lit("historiques/14-03-26.txt"); }
+    std::string FichierDuJour() const { return appli.Lit("historiques/14-03-26.txt"); }
 
     test::AppliTemp appli;
     HorlogeVirtuelle horloge;
@@ -177,12 +177,12 @@ TEST(TraitementLigne, HistoriqueDuJourCreeAuBesoin) {
     b.Traite({"(12:00) Bob  : bonjour é", "Bob est parti", "Zen  : moi", "   suite", "Join: Eve",
               "Private message from Boss: !raz Secret1", "Bob  : !RAZ", "Message privé de Bob: !RaZ  mot de passe",
               "Opération impossible. Votre statut est : x"});
-    EXPECT_EQ(b.Historique(), Utf8VersCp1252("12:00:00 Bob  : bonjour é\r\n"
+    EXPECT_EQ(b.FichierDuJour(), Utf8VersCp1252("12:00:00 Bob  : bonjour é\r\n"
                                              "12:00:00 Join: Eve\r\n"
                                              "12:00:00 Private message from Boss: !raz ****\r\n"
                                              "12:00:00 Bob  : !RAZ\r\n"
                                              "12:00:00 Message privé de Bob: !RaZ ****\r\n"
-                                             "12:00:00 Opération impossible. Votre statut est : x\r\n"));
+                                             "12:00:01 Opération impossible. Votre statut est : x\r\n")); // five 200 ms pauses before it
     EXPECT_EQ(b.sommeil.Pauses(), std::vector<int>(6, 200));
     EXPECT_EQ(b.rec.appels, Cp({"TraiteEntree|Join: Eve", "OrdresModeration|Boss|!raz Secret1|prive",
                                 "traitecommande|!raz Secret1|Boss|prive", "traitecommande|!RAZ|Bob|public",

@@ -1,0 +1,84 @@
+// The first-owner question: when rights.txt names no owner, the nickname typed becomes owner 1.
+#include "room/PremierOwner.h"
+
+#include "core/Ini.h"
+#include "support/AppliTemp.h"
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+
+namespace {
+
+struct Premier {
+    test::AppliTemp appli;
+    Droits droits;
+    DialoguesScriptes dialogues;
+    PremierOwner premier{droits, dialogues};
+};
+
+} // namespace
+
+TEST(PremierOwner, QuandLeFichierNeNommePasDOwner) {
+    struct Cas {
+        const char* nom;
+        const char* fichier; // nullptr: no rights.txt
+        bool manquant;
+    };
+    const std::vector<Cas> cas = {
+        {"no file", nullptr, true},
+        {"operators only", "[Oprs]\r\n1=Opi\r\n", true},
+        {"owner 1 empty, owner 2 set", "[Owners]\r\n1=\r\n2=Boss\r\n", true},
+        {"an owner", "[Owners]\r\n1=Boss\r\n", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Premier p;
+        if (c.fichier) p.appli.Ecrit("rights.txt", c.fichier);
+        EXPECT_EQ(PremierOwner::OwnerManquant(), c.manquant);
+    }
+}
+
+TEST(PremierOwner, UnPseudoVideOuBlancNEstPasPris) {
+    for (const char* saisie : {"", " ", "     ", "Pa°ul"}) {
+        SCOPED_TRACE(saisie);
+        Premier p;
+        EXPECT_FALSE(p.premier.ValidePseudoOwner(saisie));
+        EXPECT_FALSE(FichierExiste(Droits::CheminFichier()));
+        EXPECT_TRUE(PremierOwner::OwnerManquant());
+    }
+}
+
+TEST(PremierOwner, LePseudoDevientOwnerAussitot) {
+    Premier p;
+    p.appli.Ecrit("rights.txt", "[Oprs]\r\n1=Opi\r\n");
+    p.droits.LitDroits();
+    EXPECT_TRUE(p.premier.ValidePseudoOwner("  Boss  "));
+    EXPECT_EQ(p.droits.NiveauDroits("boss"), 1);
+    EXPECT_EQ(p.droits.NiveauDroits("Opi"), 2);
+    EXPECT_EQ(LitIni("Owners", "1", Droits::CheminFichier()), "Boss");
+    EXPECT_FALSE(PremierOwner::OwnerManquant());
+}
+
+TEST(PremierOwner, LaQuestionRevientJusquAUnPseudo) {
+    Premier p;
+    p.dialogues.RepondTexte("   ");
+    p.dialogues.RepondTexte(" Boss");
+    EXPECT_TRUE(p.premier.InterrogeOwner());
+    ASSERT_EQ(p.dialogues.Affiches().size(), 2u);
+    EXPECT_EQ(p.dialogues.Affiches()[0].texte, PremierOwner::TexteQuestion());
+    EXPECT_EQ(p.droits.NiveauDroits("Boss"), 1);
+
+    // An owner exists now: nothing more is asked.
+    EXPECT_FALSE(p.premier.InterrogeOwner());
+    EXPECT_EQ(p.dialogues.Affiches().size(), 2u);
+}
+
+TEST(PremierOwner, AnnulerLaisseLeFichierIntact) {
+    Premier p;
+    p.dialogues.RepondTexte("");
+    p.dialogues.RepondTexte(std::nullopt);
+    EXPECT_FALSE(p.premier.InterrogeOwner());
+    EXPECT_EQ(p.dialogues.Affiches().size(), 2u);
+    EXPECT_FALSE(FichierExiste(Droits::CheminFichier()));
+}
