@@ -1,6 +1,6 @@
 // The scores store beside the same SQL statements run bare on SQLite: recording right answers
-// (read, then write the sum, each write committed on its own as in a game) and the top list.
-// The figures are printed side by side, with the ratio store / bare.
+// (read, then write the sum) and the top list. The figures are printed side by side, with the
+// ratio store / bare. The databases go to a temporary folder under $TMPDIR.
 #include "games/Scores.h"
 
 #include "platform/BaseDonnees.h"
@@ -91,7 +91,7 @@ const char* const kSqlToutesLesLignes = "SELECT Pseudo, COALESCE(score, 0) FROM 
 void Reponses_Scores(benchmark::State& etat) {
     std::vector<std::string> pseudos;
     for (int p = 0; p < kJoueursReponses; ++p) pseudos.push_back(Pseudo(p));
-    int tour = 0;
+    static int tour = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
         Banc banc;
@@ -111,7 +111,7 @@ void Reponses_SqlNu(benchmark::State& etat) {
         pseudos.push_back(Pseudo(p));
         cles.push_back(CleDuPseudo(pseudos.back()));
     }
-    int tour = 0;
+    static int tour = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
         const std::string chemin = NouvelleBase("nu" + std::to_string(tour++) + ".qzd");
@@ -185,8 +185,10 @@ void Top_ParcoursCompletNu(benchmark::State& etat) {
     etat.SetItemsProcessed(etat.iterations() * kJoueursTop);
 }
 
-BENCHMARK(Reponses_Scores)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Reponses_SqlNu)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// Each write commits on its own, as in a game: on a disk the time is mostly the disk's (set
+// TMPDIR=/dev/shm to see the layer's own cost).
+BENCHMARK(Reponses_Scores)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Reponses_SqlNu)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Top_Scores)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Top_SqlNu)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Top_ParcoursCompletNu)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -58,26 +58,6 @@ std::string FichierQuizStandard() { return CheminAppli() + "/Quiz.txt"; }
 std::string FichierQcmStandard() { return CheminAppli() + "/QCM.txt"; }
 std::string FichierQuestPers() { return CheminAppli() + "/QuestPers.txt"; }
 
-std::vector<std::string> LignesTexte(const std::string& contenu) {
-    std::vector<std::string> lignes;
-    std::string courante;
-    bool ouverte = false;  // a line has begun since the last end of line
-    for (std::size_t i = 0; i < contenu.size(); ++i) {
-        const char c = contenu[i];
-        if (c == '\r' || c == '\n') {
-            lignes.push_back(std::move(courante));
-            courante.clear();
-            ouverte = false;
-            if (c == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n') ++i;
-        } else {
-            courante.push_back(c);
-            ouverte = true;
-        }
-    }
-    if (ouverte) lignes.push_back(std::move(courante));
-    return lignes;
-}
-
 long NumeroSuivant(long dernier, long nombre) {
     const long suivant = dernier + 1;
     return (suivant > nombre || suivant < 1) ? 1 : suivant;
@@ -123,7 +103,7 @@ bool QuestionsFichiers::VerifEtLitFicPerso(const std::string& Fichier, const std
     if (!NomDeFichierSimple(Fichier)) return false;
     const std::optional<std::string> contenu = LitFichier(CheminAppli() + "/" + Fichier);
     if (!contenu || Left(*contenu, 2) != "Q:") return false;
-    const std::vector<std::string> lignes = LignesTexte(*contenu);
+    const std::vector<std::string> lignes = LignesDuTexte(*contenu);
     if (Type == "quiz") {
         QuestionsQuizPerso = EntreesQuiz(lignes);
         return !QuestionsQuizPerso.empty();

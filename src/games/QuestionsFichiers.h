@@ -22,9 +22,6 @@ std::string FichierQuizStandard();
 std::string FichierQcmStandard();
 std::string FichierQuestPers();
 
-// The lines of a text whose lines end with CR LF, LF or CR alike.
-std::vector<std::string> LignesTexte(const std::string& contenu);
-
 // The number after `dernier` in a file of `nombre` questions: 1 after the last one, and 1 for a
 // stored number that is out of range.
 long NumeroSuivant(long dernier, long nombre);

@@ -48,10 +48,17 @@ TEST(Texte, SplitJoinReplace) {
 }
 
 TEST(Texte, LignesDuTexteAccepteLesTroisFinsDeLigne) {
-    EXPECT_EQ(LignesDuTexte("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(LignesDuTexte("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
-    EXPECT_EQ(LignesDuTexte("\n\rx"), (std::vector<std::string>{"", "", "x"}));
-    EXPECT_TRUE(LignesDuTexte("").empty());
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cas = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\nb\r\rc", {"a", "", "b", "", "c"}},
+        {"a\r\nb", {"a", "b"}},
+        {"\r\n", {""}},
+        {"\n\rx", {"", "", "x"}},
+        {"", {}},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(LignesDuTexte(texte), attendu) << texte;
 }
 
 TEST(Texte, CasseSurLaTableCp1252) {

@@ -36,19 +36,6 @@ struct Questions : ::testing::Test {
 
 } // namespace
 
-TEST(LignesTexte, LesTroisFinsDeLigneSeValent) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> cas = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\n\nb\r\rc", {"a", "", "b", "", "c"}},
-        {"a\r\nb", {"a", "b"}},
-        {"\r\n", {""}},
-        {"", {}},
-    };
-    for (const auto& [texte, attendu] : cas) EXPECT_EQ(LignesTexte(texte), attendu) << texte;
-}
-
 TEST(NumeroSuivant, RevientAUnApresLaDerniereEtHorsLimites) {
     const struct { long dernier, nombre, attendu; } cas[] = {
         {0, 10, 1}, {3, 10, 4}, {9, 10, 10}, {10, 10, 1}, {12, 10, 1}, {-4, 10, 1}, {0, 0, 1},
