@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,10 +19,33 @@ Principale::Principale(Robot& robot, QWidget* parent) : QWidget(parent), robot_(
     setWindowTitle("Zenquil");
     connexionroom_ = new QPushButton(VersQString("Connexion à la salle"_cp), this);
     connexionroom_->setObjectName("Connexionroom");
+
+    // Shown while rights.txt names no owner.
+    frameInterroOwner_ = new QFrame(this);
+    frameInterroOwner_->setObjectName("FrameInterroOwner");
+    frameInterroOwner_->setFrameShape(QFrame::StyledPanel);
+    pseudoowner_ = new QLineEdit(frameInterroOwner_);
+    pseudoowner_->setObjectName("pseudoowner");
+    auto* valide = new QPushButton("OK", frameInterroOwner_);
+    valide->setObjectName("ValidePseudoOwner");
+    auto* notice = new QLabel(VersQString("Votre pseudo est obligatoire pour vous donner accès aux fonctionnalités "
+                                          "avancées du robot !"_cp),
+                              frameInterroOwner_);
+    notice->setWordWrap(true);
+    auto* miseOwner = new QVBoxLayout(frameInterroOwner_);
+    miseOwner->addWidget(new QLabel("Entrez votre pseudo :", frameInterroOwner_));
+    miseOwner->addWidget(pseudoowner_);
+    miseOwner->addWidget(notice);
+    miseOwner->addWidget(valide);
+    frameInterroOwner_->setVisible(PremierOwner::OwnerManquant());
+
     auto* mise = new QVBoxLayout(this);
     mise->addWidget(connexionroom_);
-    resize(320, 120);
+    mise->addWidget(frameInterroOwner_);
+    resize(360, 120);
     connect(connexionroom_, &QPushButton::clicked, this, [this] { Connexionroom_Click(); });
+    connect(valide, &QPushButton::clicked, this, [this] { ValidePseudoOwner_Click(); });
+    connect(pseudoowner_, &QLineEdit::returnPressed, this, [this] { ValidePseudoOwner_Click(); });
 }
 
 Principale::~Principale() = default;
@@ -36,6 +62,10 @@ void Principale::Connexionroom_Click() {
         connexMan_->SurFermeture([] { QApplication::quit(); });
     }
     connexMan_->show();
+}
+
+void Principale::ValidePseudoOwner_Click() {
+    if (robot_.premierOwner.ValidePseudoOwner(DepuisQString(pseudoowner_->text()))) frameInterroOwner_->hide();
 }
 
 void Principale::closeEvent(QCloseEvent* e) {

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+class QFrame;
+class QLineEdit;
 class QPushButton;
 
 namespace zq {
@@ -17,8 +19,11 @@ public:
     ~Principale() override;
 
     void Connexionroom_Click();
+    void ValidePseudoOwner_Click();
     ConnexMan* Selecteur() const { return connexMan_.get(); }
     QPushButton* Connexionroom() const { return connexionroom_; }
+    QFrame* FrameInterroOwner() const { return frameInterroOwner_; }
+    QLineEdit* pseudoowner() const { return pseudoowner_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -26,6 +31,8 @@ protected:
 private:
     Robot& robot_;
     QPushButton* connexionroom_;
+    QFrame* frameInterroOwner_;
+    QLineEdit* pseudoowner_;
     std::unique_ptr<ConnexMan> connexMan_;
     bool attache_ = false;
 };

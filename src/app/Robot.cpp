@@ -14,7 +14,15 @@ Robot::Robot(Services& s, TableProcessus& processus, SondeHote& sonde, Parametre
       traitement(etat, reglages, historique, aiguillage),
       lecture(services, poignees, sortie, reglages, veille, historique, aiguillage,
               [this](const std::string& ligne) { traitement.traiteligne(ligne); }),
-      processus_(processus) {}
+      journal(services.horloge), relais(sortie, services.sommeil, droits, services.fenetres, poignees),
+      ordres(sortie, services.sommeil, droits, textes, etat, journal, relais),
+      salueur(sortie, droits, installation.CleTexteChiffre()),
+      commandes(sortie, services.sommeil, services.horloge, droits, textes, reglages, relais, installation.IdRobot()),
+      premierOwner(droits), processus_(processus) {
+    aiguillage.ordres = &ordres;
+    aiguillage.salueur = &salueur;
+    aiguillage.commandes = &commandes;
+}
 
 bool Robot::Charge() {
     const std::string appli = CheminAppli();
@@ -28,6 +36,7 @@ bool Robot::Charge() {
         }
     }
 
+    droits.LitDroits();
     const ResultatLangue langue = textes.LitFichierLangue(appli + "/francais.lng");
     if (langue != ResultatLangue::Ok) {
         services.dialogues.MsgBox(MessageErreurLangue(langue), vbCritical);
@@ -40,6 +49,7 @@ void Robot::InitialiseConnexion() {
     sortie.VideFile();
     etat.PrefixeCommande = "!";
     droits.LitDroits();
+    commandes.NoteConnexion();
     lecture.DerniereLigneTraitee = attachement.DerniereLigneChat();
     lecture.InitialiseJour();
 }

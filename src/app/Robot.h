@@ -5,11 +5,17 @@
 #include "platform/SondeHote.h"
 #include "room/Aiguillage.h"
 #include "room/Attachement.h"
+#include "room/Commandes.h"
 #include "room/Contexte.h"
 #include "room/Droits.h"
 #include "room/Historique.h"
+#include "room/JournalModeration.h"
 #include "room/Langue.h"
 #include "room/LectureSalle.h"
+#include "room/OrdresModeration.h"
+#include "room/PremierOwner.h"
+#include "room/RelaisStaff.h"
+#include "room/Salueur.h"
 #include "room/SortieSalle.h"
 #include "room/TraitementLigne.h"
 
@@ -42,6 +48,12 @@ public:
     Historique historique;
     TraitementLigne traitement;
     LectureSalle lecture;
+    JournalModeration journal;
+    RelaisStaff relais;
+    OrdresModerationPrives ordres;
+    SalueurRobot salueur;
+    DispatcheurCommandes commandes;
+    PremierOwner premierOwner;
 
 private:
     TableProcessus& processus_;

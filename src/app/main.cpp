@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
 
     // The stand-in chat client, beside the robot, for the operator to attach to.
     ClientChat client(fenetres);
+    client.RejointSalle("Salon x", FormeArrivee::Anglais);
     FenetreClientChat fenetreClient(client, fenetres);
     fenetreClient.show();
 

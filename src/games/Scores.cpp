@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
@@ -69,28 +70,11 @@ private:
     Requete& requete_;
 };
 
-// The lines of a text file as a line-by-line read gives them: CR LF, CR or LF end a line.
-std::vector<std::string> LignesDuTexte(const std::string& texte) {
-    std::vector<std::string> lignes;
-    std::string courante;
-    bool enCours = false;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
-        if (c == '\r' || c == '\n') {
-            lignes.push_back(std::move(courante));
-            courante.clear();
-            enCours = false;
-            if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-        } else {
-            courante += c;
-            enCours = true;
-        }
-    }
-    if (enCours) lignes.push_back(std::move(courante));
-    return lignes;
+std::string DeuxChiffres(int n) {
+    std::string texte = std::to_string(n);
+    if (texte.size() < 2) texte.insert(texte.begin(), '0');
+    return texte;
 }
-
-std::string DeuxChiffres(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // Through a temporary file and a rename: the file of that name is replaced as a whole or not at all.
 bool EcritFichierSysteme(const fs::path& cible, const std::string& contenu) {

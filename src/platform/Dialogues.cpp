@@ -3,7 +3,6 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Cp1252.h"
 
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace zq {
@@ -75,14 +74,6 @@ void DialoguesQt::MontreSansBloquer(const std::string& texte, int style, const s
     boite->show();
 }
 
-std::optional<std::string> DialoguesQt::DemandeTexte(const std::string& invite, const std::string& titre) {
-    bool ok = false;
-    const QString texte = QInputDialog::getText(nullptr, VersQString(titre.empty() ? titreAppli_ : titre),
-                                                VersQString(invite), QLineEdit::Normal, QString(), &ok);
-    if (!ok) return std::nullopt;
-    return DepuisQString(texte);
-}
-
 int DialoguesScriptes::MontreModal(const std::string& texte, int style, const std::string& titre) {
     affiches_.push_back({texte, style, titre, true});
     if (reponses_.empty()) return PremierBouton(style);
@@ -93,14 +84,6 @@ int DialoguesScriptes::MontreModal(const std::string& texte, int style, const st
 
 void DialoguesScriptes::MontreSansBloquer(const std::string& texte, int style, const std::string& titre) {
     affiches_.push_back({texte, style, titre, false});
-}
-
-std::optional<std::string> DialoguesScriptes::DemandeTexte(const std::string& invite, const std::string& titre) {
-    affiches_.push_back({invite, vbOKCancel, titre, true});
-    if (textes_.empty()) return std::nullopt;
-    auto texte = std::move(textes_.front());
-    textes_.pop_front();
-    return texte;
 }
 
 } // namespace zq

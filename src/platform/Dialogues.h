@@ -1,7 +1,6 @@
 #pragma once
 // Message boxes with the VB styles and answers. Texts are cp1252.
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,15 +34,10 @@ public:
     void Notifie(const std::string& texte, int style = vbOKOnly, const std::string& titre = {}) {
         MontreSansBloquer(texte, style, titre);
     }
-    // A modal input box with OK and Cancel: the text typed, or nothing when cancelled.
-    std::optional<std::string> InputBox(const std::string& invite, const std::string& titre = {}) {
-        return DemandeTexte(invite, titre);
-    }
 
 protected:
     virtual int MontreModal(const std::string& texte, int style, const std::string& titre) = 0;
     virtual void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) = 0;
-    virtual std::optional<std::string> DemandeTexte(const std::string& invite, const std::string& titre) = 0;
 };
 
 // The first button of a style: what a box answers when nothing else is scripted.
@@ -56,7 +50,6 @@ public:
 protected:
     int MontreModal(const std::string& texte, int style, const std::string& titre) override;
     void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) override;
-    std::optional<std::string> DemandeTexte(const std::string& invite, const std::string& titre) override;
 
 private:
     std::string titreAppli_;
@@ -68,18 +61,15 @@ public:
     void Repond(int reponse) { reponses_.push_back(reponse); }
     // The next input box's answer; nothing scripted answers Cancel. Input boxes are recorded with
     // the style vbOKCancel.
-    void RepondTexte(std::optional<std::string> texte) { textes_.push_back(std::move(texte)); }
     const std::vector<MessageAffiche>& Affiches() const { return affiches_; }
     void Efface() { affiches_.clear(); }
 
 protected:
     int MontreModal(const std::string& texte, int style, const std::string& titre) override;
     void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) override;
-    std::optional<std::string> DemandeTexte(const std::string& invite, const std::string& titre) override;
 
 private:
     std::deque<int> reponses_;
-    std::deque<std::optional<std::string>> textes_;
     std::vector<MessageAffiche> affiches_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/ConnexMan.h"
 #include "app/Principale.h"
+#include <QFrame>
+#include <QLineEdit>
 #include "app/Robot.h"
 #include "platform/Cp1252.h"
 #include "support/AppliTemp.h"
@@ -124,4 +126,24 @@ TEST(Demarrage, BaseManquanteOuLangueManquanteArretent) {
         ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
         EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte, MessageErreurLangue(ResultatLangue::FichierAbsent));
     }
+}
+
+TEST(Demarrage, LePremierOwnerEstDemandeDansLaFenetrePrincipale) {
+    BancRobot b;
+    ASSERT_TRUE(b.robot.Charge());
+    Principale principale(b.robot);
+    principale.show();
+    ASSERT_TRUE(principale.FrameInterroOwner()->isVisible());
+    principale.pseudoowner()->setText("   ");
+    principale.ValidePseudoOwner_Click();
+    EXPECT_TRUE(principale.FrameInterroOwner()->isVisible());
+    EXPECT_EQ(b.robot.droits.NiveauDroits("Alice"), 3);
+    principale.pseudoowner()->setText(" Alice ");
+    principale.ValidePseudoOwner_Click();
+    EXPECT_FALSE(principale.FrameInterroOwner()->isVisible());
+    EXPECT_EQ(b.robot.droits.NiveauDroits("alice"), 1);
+
+    Principale seconde(b.robot);
+    seconde.show();
+    EXPECT_FALSE(seconde.FrameInterroOwner()->isVisible());
 }

@@ -1,6 +1,5 @@
 // The robot attached to the stand-in chat client with its real moderation orders, handshake and
 // command dispatcher: what it types for each room line, in virtual time.
-#include "integration/AiguillageEnregistre.h"
 #include "platform/Cp1252.h"
 #include "room/Attachement.h"
 #include "room/Commandes.h"

@@ -13,8 +13,7 @@ namespace {
 struct Premier {
     test::AppliTemp appli;
     Droits droits;
-    DialoguesScriptes dialogues;
-    PremierOwner premier{droits, dialogues};
+    PremierOwner premier{droits};
 };
 
 } // namespace
@@ -58,27 +57,4 @@ TEST(PremierOwner, LePseudoDevientOwnerAussitot) {
     EXPECT_EQ(p.droits.NiveauDroits("Opi"), 2);
     EXPECT_EQ(LitIni("Owners", "1", Droits::CheminFichier()), "Boss");
     EXPECT_FALSE(PremierOwner::OwnerManquant());
-}
-
-TEST(PremierOwner, LaQuestionRevientJusquAUnPseudo) {
-    Premier p;
-    p.dialogues.RepondTexte("   ");
-    p.dialogues.RepondTexte(" Boss");
-    EXPECT_TRUE(p.premier.InterrogeOwner());
-    ASSERT_EQ(p.dialogues.Affiches().size(), 2u);
-    EXPECT_EQ(p.dialogues.Affiches()[0].texte, PremierOwner::TexteQuestion());
-    EXPECT_EQ(p.droits.NiveauDroits("Boss"), 1);
-
-    // An owner exists now: nothing more is asked.
-    EXPECT_FALSE(p.premier.InterrogeOwner());
-    EXPECT_EQ(p.dialogues.Affiches().size(), 2u);
-}
-
-TEST(PremierOwner, AnnulerLaisseLeFichierIntact) {
-    Premier p;
-    p.dialogues.RepondTexte("");
-    p.dialogues.RepondTexte(std::nullopt);
-    EXPECT_FALSE(p.premier.InterrogeOwner());
-    EXPECT_EQ(p.dialogues.Affiches().size(), 2u);
-    EXPECT_FALSE(FichierExiste(Droits::CheminFichier()));
 }
