@@ -1,6 +1,15 @@
 #pragma once
 // The robot's context object: the services and every part of the robot, wired once.
+#include "core/Aleatoire.h"
 #include "core/Installation.h"
+#include "games/CommandesJeux.h"
+#include "games/Lanceurs.h"
+#include "games/QuestionsFichiers.h"
+#include "games/Qcm.h"
+#include "games/Quiz.h"
+#include "games/ReglagesJeux.h"
+#include "games/Scores.h"
+#include "platform/BaseDonnees.h"
 #include "platform/Processus.h"
 #include "platform/SondeHote.h"
 #include "room/Aiguillage.h"
@@ -19,9 +28,23 @@
 #include "room/SortieSalle.h"
 #include "room/TraitementLigne.h"
 
+#include <memory>
 #include <string>
 
 namespace zq {
+
+class Robot;
+
+// The question games, made once the scores database is open.
+struct JeuxQuestions {
+    explicit JeuxQuestions(Robot& robot);
+    QuestionsFichiers questions;
+    LiensJeux liens;
+    Quiz quiz;
+    Qcm qcm;
+    Lanceurs lanceurs;
+    CommandesJeux commandes;
+};
 
 class Robot {
 public:
@@ -54,6 +77,15 @@ public:
     SalueurRobot salueur;
     DispatcheurCommandes commandes;
     PremierOwner premierOwner;
+
+    Aleatoire aleatoire;
+    ReglagesJeux reglagesJeux;
+    VueJeux vueJeux;
+    bool QuestionPiegeArmee = false;
+    std::unique_ptr<BaseDonnees> baseMotus;
+    std::unique_ptr<BaseDonnees> baseVotes;
+    std::unique_ptr<Scores> scores;
+    std::unique_ptr<JeuxQuestions> jeux;
 
 private:
     TableProcessus& processus_;

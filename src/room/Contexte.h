@@ -55,6 +55,7 @@ struct ReglagesSalle {
 struct VeilleSalle {
     bool JeuxEnPause = false;
     int CompteurVeille = 0; // ticks without seeing the robot's last text come back
+    int CompteurInactivite = 0; // seconds without a right answer
 };
 
 } // namespace zq

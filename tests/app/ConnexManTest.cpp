@@ -3,7 +3,10 @@
 #include <QFrame>
 #include <QLineEdit>
 #include "app/Robot.h"
+#include "platform/BaseDonnees.h"
 #include "platform/Cp1252.h"
+#include "platform/SchemaBases.h"
+#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 
@@ -19,9 +22,7 @@ using namespace zq;
 
 namespace {
 
-struct SondeMuette final : SondeHote {
-    void Demarre(const std::string&, int, std::function<void(const std::string&)>) override {}
-};
+using test::SondeMuette;
 
 // No other copy to end: the tests run side by side.
 struct ProcessusSeul final : TableProcessus {
@@ -33,11 +34,16 @@ struct ProcessusSeul final : TableProcessus {
 
 struct BancRobot {
     BancRobot() {
-        appli.Ecrit("Motus.qzd", "");
-        appli.Ecrit("Scores.qzd", "");
-        appli.Ecrit("Votes.mdb", "");
+        CreeBase("Motus.qzd", schema::CreeSchemaMotus);
+        CreeBase("Scores.qzd", schema::CreeSchemaScores);
+        CreeBase("Votes.mdb", schema::CreeSchemaVotes);
         appli.Ecrit("francais.lng", LitLng());
         banc.client.Reglages().pseudoRobot = "Zq";
+    }
+    void CreeBase(const std::string& nom, void (*schema)(BaseDonnees&)) {
+        auto cree = BaseDonnees::Cree(appli.Fichier(nom));
+        ASSERT_TRUE(cree.base) << cree.erreur;
+        schema(*cree.base);
     }
     static std::string LitLng() {
         std::ifstream f(std::string(ZQ_DATA_DIR) + "/francais.lng", std::ios::binary);
@@ -126,6 +132,25 @@ TEST(Demarrage, BaseManquanteOuLangueManquanteArretent) {
         ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
         EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte, MessageErreurLangue(ResultatLangue::FichierAbsent));
     }
+}
+
+TEST(Demarrage, UnFichierQuiNEstPasUneBaseArrete) {
+    BancRobot b;
+    b.appli.Ecrit("Votes.mdb", "pas une base");
+    EXPECT_FALSE(b.robot.Charge());
+    ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte.rfind("Fichier " + b.appli.Chemin() + "/Votes.mdb illisible", 0), 0u);
+}
+
+TEST(Demarrage, LesJeuxSontBranchesSurLaSalle) {
+    BancRobot b;
+    ASSERT_TRUE(b.robot.Charge());
+    ASSERT_NE(b.robot.jeux, nullptr);
+    EXPECT_EQ(b.robot.aiguillage.quiz, &b.robot.jeux->quiz);
+    EXPECT_EQ(b.robot.aiguillage.qcm, &b.robot.jeux->qcm);
+    EXPECT_EQ(b.robot.commandes.effets, &b.robot.jeux->commandes);
+    b.robot.scores->EnregistreScore("Anne", 3);
+    EXPECT_EQ(b.robot.scores->LitScore("ANNE"), 3);
 }
 
 TEST(Demarrage, LePremierOwnerEstDemandeDansLaFenetrePrincipale) {

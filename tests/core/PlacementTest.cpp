@@ -110,19 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // Real widgets under the offscreen platform.
 
-QApplication& Application() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char nom[] = "core_tests";
-    static char* argv[] = {nom, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 class PlacementWidgets : public ::testing::Test {
 protected:
-    void SetUp() override { Application(); }
-
     // What the box looked like once open.
     struct BoiteVue {
         QRect cadre;
@@ -134,7 +123,7 @@ protected:
 
     // Once the next message box is open, records it and clicks `bouton`.
     void RepondraAvec(QMessageBox::StandardButton bouton) {
-        auto* minuterie = new QTimer(&Application());
+        auto* minuterie = new QTimer(qApp);
         minuterie->setInterval(10);
         QObject::connect(minuterie, &QTimer::timeout, minuterie, [this, minuterie, bouton, essais = 0]() mutable {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

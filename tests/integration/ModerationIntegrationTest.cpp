@@ -7,6 +7,7 @@
 #include "room/OrdresModeration.h"
 #include "room/Salueur.h"
 #include "room/TraitementLigne.h"
+#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 
@@ -16,11 +17,9 @@ using namespace zq;
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using test::Strings;
 
-struct SondeMuette final : SondeHote {
-    void Demarre(const std::string&, int, std::function<void(const std::string&)>) override {}
-};
+using test::SondeMuette;
 
 ReglagesClientChat Client(LangueClient langue) {
     ReglagesClientChat r;

@@ -1,6 +1,7 @@
 // The quiz and the QCM attached to the stand-in chat client through the reading loop, the line
 // processor and the room commands, in virtual time: what players type and what the robot answers.
 #include "core/Aleatoire.h"
+#include "games/CommandesJeux.h"
 #include "games/Lanceurs.h"
 #include "games/Scores.h"
 #include "platform/BaseDonnees.h"
@@ -11,6 +12,7 @@
 #include "room/LectureSalle.h"
 #include "room/RelaisStaff.h"
 #include "room/TraitementLigne.h"
+#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 
@@ -21,7 +23,7 @@ using namespace zq;
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using test::Strings;
 
 const std::string kQuiz = "[NbQuestions]\r\nNombre=2\r\n[Question]\r\n1=Ville de l'ONU en Suisse ?\r\n"
                           "2=Capitale du Canada ?\r\n[Réponse]\r\n1=Genève\r\n2=Ottawa\r\n"_cp;
@@ -29,27 +31,9 @@ const std::string kQuiz = "[NbQuestions]\r\nNombre=2\r\n[Question]\r\n1=Ville de
 const std::string kQcm = "[NbQuestions]\r\nNombre=2\r\n[Questions]\r\n1=Capitale du Pérou ?\r\n2=Fleuve d'Égypte ?\r\n"
                          "[propositions]\r\n1=Cuzco#Lima#Quito\r\n2=Amazone#Nil\r\n[Bonnerep]\r\n1=B\r\n2=B\r\n"_cp;
 
-struct SondeMuette final : SondeHote {
-    void Demarre(const std::string&, int, std::function<void(const std::string&)>) override {}
-};
+using test::SondeMuette;
 
 // What the game commands do, as the application wires them.
-struct EffetsJeux final : EffetsCommandes {
-    EffetsJeux(Lanceurs& l, Scores& s) : lanceurs(l), scores(s) {}
-    void QuizOn(const std::string& p) override { lanceurs.AuteurArretJeu = p, lanceurs.LanceQuiz(); }
-    void QuizOff(const std::string& p) override { lanceurs.AuteurArretJeu = p, lanceurs.ArreteQuiz(); }
-    void QcmOn(const std::string& p) override { lanceurs.AuteurArretJeu = p, lanceurs.LanceQcm(); }
-    void QcmOff(const std::string& p) override {
-        lanceurs.AuteurArretJeu = p;
-        lanceurs.ArreteQcm();
-        lanceurs.FinQcm();
-    }
-    void AfficheTopJeux(const std::string& p) override { scores.AfficheTopJeux(p); }
-    void Envoiscores(const std::string& p) override { scores.Envoiscores(p); }
-    Lanceurs& lanceurs;
-    Scores& scores;
-};
-
 std::unique_ptr<Scores> OuvreScores(const test::AppliTemp& appli, test::BancSalle& banc) {
     const std::string fichier = appli.Fichier(std::string(schema::kFichierScores));
     {
@@ -117,7 +101,7 @@ struct RobotJeux : ::testing::Test {
     Quiz quiz{liens, questions};
     Qcm qcm{liens, questions, traitement.DernierRepondantQcm};
     Lanceurs lanceurs{quiz, qcm, questions, banc.sortie, banc.textes, reglages, vue, banc.sommeil};
-    EffetsJeux effets{lanceurs, *scores};
+    CommandesJeux effets{lanceurs, quiz, qcm, *scores, banc.sortie, banc.textes};
     std::size_t vus = 0;
 };
 
@@ -148,10 +132,12 @@ TEST_F(RobotJeux, UnQuizDansLaSalle) {
     c.DitPublic("Bob", "!top");
     Attend(1000);
     const Strings reponses = Envoyes();
-    ASSERT_EQ(reponses.size(), 2u);
+    // !top sends the games' top list, then the Motus one.
+    ASSERT_EQ(reponses.size(), 3u);
     EXPECT_EQ(reponses[0], "/msg Anne Score général : 1  - Score Motus : 0"_cp);
     EXPECT_EQ(reponses[1].rfind("/msg Bob ", 0), 0u);
     EXPECT_NE(reponses[1].find("Top jeux : Anne:1   "), std::string::npos);
+    EXPECT_EQ(reponses[2].rfind("/msg Bob ", 0), 0u);
 
     Attend(50000);
     EXPECT_EQ(Envoyes(), Strings{"N° 2 - Capitale du Canada ?"_cp});
@@ -195,7 +181,7 @@ TEST_F(RobotJeux, UnQcmDansLaSalle) {
     c.DitPublic("Zoe", "!top");
     Attend(1000);
     const Strings top = Envoyes();
-    ASSERT_EQ(top.size(), 1u);
+    ASSERT_EQ(top.size(), 2u);
     EXPECT_NE(top[0].find("Top jeux : Marc:7   Anne:1   "), std::string::npos);
 
     // The other question comes 31 seconds after the close.

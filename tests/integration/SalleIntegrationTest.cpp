@@ -7,6 +7,7 @@
 #include "room/Droits.h"
 #include "room/LectureSalle.h"
 #include "room/TraitementLigne.h"
+#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 
@@ -18,11 +19,9 @@ using namespace zq;
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using test::Strings;
 
-struct SondeMuette final : SondeHote {
-    void Demarre(const std::string&, int, std::function<void(const std::string&)>) override {}
-};
+using test::SondeMuette;
 
 ReglagesClientChat Client(LangueClient langue) {
     ReglagesClientChat r;

@@ -14,15 +14,6 @@ using namespace zq;
 
 namespace {
 
-QApplication& Application() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char nom[] = "platform_tests";
-    static char* argv[] = {nom, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 template <typename T> T* Enfant(QWidget& w, const char* nom) {
     T* e = w.findChild<T*>(QString::fromLatin1(nom));
     EXPECT_NE(e, nullptr) << nom;
@@ -30,7 +21,6 @@ template <typename T> T* Enfant(QWidget& w, const char* nom) {
 }
 
 TEST(FenetreClientChat, CableLeSalonLaSaisieEtLePointeur) {
-    Application();
     HorlogeVirtuelle horloge;
     TableFenetres table;
     ReglagesClientChat reglages;

@@ -5,6 +5,7 @@
 
 #include "core/Texte.h"
 #include "platform/Cp1252.h"
+#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 
@@ -16,13 +17,9 @@ using namespace zq;
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using test::Strings;
 
-Strings Cp(const Strings& utf8) {
-    Strings r;
-    for (const auto& s : utf8) r.push_back(Utf8VersCp1252(s));
-    return r;
-}
+using test::Cp;
 
 // Records each effect as "Name|speaker[|argument]".
 struct EffetsEnregistres final : EffetsCommandes {

@@ -3,6 +3,7 @@
 #include "room/OrdresModeration.h"
 
 #include "platform/Cp1252.h"
+#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 
@@ -12,13 +13,9 @@ using namespace zq;
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using test::Strings;
 
-Strings Cp(const Strings& utf8) {
-    Strings r;
-    for (const auto& s : utf8) r.push_back(Utf8VersCp1252(s));
-    return r;
-}
+using test::Cp;
 
 const std::string kRefus = "vous n'avez pas les droits suffisants pour cette commande !";
 

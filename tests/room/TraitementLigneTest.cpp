@@ -3,6 +3,7 @@
 #include "core/Ini.h"
 #include "integration/AiguillageEnregistre.h"
 #include "platform/Cp1252.h"
+#include "support/Outils.h"
 #include "support/AppliTemp.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,9 @@ using namespace zq;
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using test::Strings;
 
-Strings Cp(const Strings& utf8) {
-    Strings r;
-    for (const auto& s : utf8) r.push_back(Utf8VersCp1252(s));
-    return r;
-}
+using test::Cp;
 
 struct Banc {
     Banc() {
