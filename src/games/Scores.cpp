@@ -9,9 +9,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -74,31 +72,6 @@ std::string DeuxChiffres(int n) {
     std::string texte = std::to_string(n);
     if (texte.size() < 2) texte.insert(texte.begin(), '0');
     return texte;
-}
-
-// Through a temporary file and a rename: the file of that name is replaced as a whole or not at all.
-bool EcritFichierSysteme(const fs::path& cible, const std::string& contenu) {
-    fs::path temporaire = cible;
-    temporaire += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            fs::remove(temporaire, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporaire, cible, ec);
-    if (ec) {
-        fs::remove(temporaire, ec);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -283,7 +256,7 @@ void Scores::ExporteScoresTxt() {
     const fs::path bureau = DossierBureau();
     std::error_code ec;
     fs::create_directories(bureau, ec);
-    if (!EcritFichierSysteme(bureau / nom, texte)) {
+    if (!EcritFichier(Utf8VersCp1252((bureau / Cp1252VersUtf8(nom)).string()), texte)) {
         services_.dialogues.MsgBox("Impossible d'écrire le fichier "_cp + nom + " sur votre bureau.", vbCritical,
                                    "Erreur !");
         return;
