@@ -86,6 +86,15 @@ void TickSansNouvelle(benchmark::State& state) {
     for (auto _ : state) s.lecture.BouclesansFAC_Timer();
 }
 
+// The robot's last text has not come back yet: the echo watch searches the whole text for it.
+void TickEchoAttendu(benchmark::State& state) {
+    Salle s(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        s.sortie.DernierTexteEnvoye = "Bonjour tout le monde";
+        s.lecture.BouclesansFAC_Timer();
+    }
+}
+
 void Tick300Nouvelles(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Salle s(n);
@@ -114,9 +123,10 @@ public:
         for (const char* n : {"1000", "10000", "100000"}) {
             const double scan = temps_["ScanMemchr/" + std::string(n)];
             if (scan <= 0) continue;
-            std::printf("  %7s lines: no new line %.2fx, 300 new lines %.2fx\n", n,
+            std::printf("  %7s lines: no new line %.2fx, 300 new lines %.2fx, echo awaited %.2fx\n", n,
                         temps_["TickSansNouvelle/" + std::string(n)] / scan,
-                        temps_["Tick300Nouvelles/" + std::string(n)] / scan);
+                        temps_["Tick300Nouvelles/" + std::string(n)] / scan,
+                        temps_["TickEchoAttendu/" + std::string(n)] / scan);
         }
     }
 
@@ -131,6 +141,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("ScanMemchr", ScanMemchr)->Arg(n)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("TickSansNouvelle", TickSansNouvelle)->Arg(n)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Tick300Nouvelles", Tick300Nouvelles)->Arg(n)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TickEchoAttendu", TickEchoAttendu)->Arg(n)->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

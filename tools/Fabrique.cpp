@@ -262,7 +262,7 @@ bool FabriqueMotus(const fs::path& fichier, const std::array<std::vector<std::st
             schema::CreeSchemaMotus(base);
             Transaction transaction(base);
             Requete ajout = base.Prepare(
-                R"(INSERT INTO motus(Numero, "6lettres", "7lettres", "8lettres", dico6, dico7, dico8) VALUES(?, ?, ?, ?, ?, ?, ?))");
+                R"(INSERT INTO motus("Numéro", "6lettres", "7lettres", "8lettres", dico6, dico7, dico8) VALUES(?, ?, ?, ?, ?, ?, ?))");
             for (std::size_t n = 1; n <= lignes; ++n) {
                 ajout.Lie(1, static_cast<std::int64_t>(n));
                 for (int l = kMin; l <= kMax; ++l) {

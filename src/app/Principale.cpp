@@ -61,6 +61,8 @@ void Principale::Connexionroom_Click() {
         });
         connexMan_->SurFermeture([] { QApplication::quit(); });
     }
+    // In the main window's place, beside the chat client rather than over it.
+    connexMan_->move(pos());
     connexMan_->show();
 }
 

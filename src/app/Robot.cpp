@@ -71,7 +71,7 @@ bool Robot::Charge() {
     droits.LitDroits();
     const ResultatLangue langue = textes.LitFichierLangue(appli + "/francais.lng");
     if (langue != ResultatLangue::Ok) {
-        services.dialogues.MsgBox(MessageErreurLangue(langue), vbCritical);
+        services.dialogues.MsgBox(MessageErreurLangue(langue), vbOKOnly);
         return false;
     }
     return true;

@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
     using namespace zq;
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Zenquil");
-    app.setQuitOnLastWindowClosed(false);
 
     HorlogeReelle horloge;
     SommeilReel sommeil;
@@ -25,7 +24,8 @@ int main(int argc, char** argv) {
     TableFenetres fenetres;
     Services services{horloge, sommeil, hasard, dialogues, minuteries, fenetres};
 
-    // The stand-in chat client, beside the robot, for the operator to attach to.
+    // The stand-in chat client, beside the robot, for the operator to attach to. Once the robot is
+    // attached it is the last window: closing it ends the program.
     ClientChat client(fenetres);
     client.RejointSalle("Salon x", FormeArrivee::Anglais);
     FenetreClientChat fenetreClient(client, fenetres);

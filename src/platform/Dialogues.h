@@ -58,9 +58,8 @@ private:
 // Scripted answers for tests; records everything shown.
 class DialoguesScriptes final : public Dialogues {
 public:
+    // The answer of the next modal box; with nothing scripted a box answers its first button.
     void Repond(int reponse) { reponses_.push_back(reponse); }
-    // The next input box's answer; nothing scripted answers Cancel. Input boxes are recorded with
-    // the style vbOKCancel.
     const std::vector<MessageAffiche>& Affiches() const { return affiches_; }
     void Efface() { affiches_.clear(); }
 

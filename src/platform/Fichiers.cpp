@@ -94,21 +94,20 @@ bool EcritFichier(const std::string& chemin, const std::string& contenu) {
     const fs::path cible = CheminSysteme(chemin);
     fs::path temporaire = cible;
     temporaire += ".tmp" + std::to_string(::getpid());
+    std::error_code ec;
     {
         std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
         if (!f) return false;
+        // Keep the mode of the file being replaced (config.ini is private), before any byte is in.
+        if (fs::exists(cible, ec)) fs::permissions(temporaire, fs::status(cible, ec).permissions(), ec);
         f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
         f.flush();
         if (!f) {
             f.close();
-            std::error_code ec;
             fs::remove(temporaire, ec);
             return false;
         }
     }
-    std::error_code ec;
-    // Keep the mode of the file being replaced (config.ini is private).
-    if (fs::exists(cible, ec)) fs::permissions(temporaire, fs::status(cible, ec).permissions(), ec);
     fs::rename(temporaire, cible, ec);
     if (ec) {
         fs::remove(temporaire, ec);

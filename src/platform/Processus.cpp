@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -117,10 +118,10 @@ std::optional<InfoProcessus> TableProcessusLinux::Info(int pid) const {
 }
 
 std::optional<std::vector<InfoProcessus>> TableProcessusLinux::Liste() const {
-    DIR* dossier = ::opendir("/proc");
+    const std::unique_ptr<DIR, int (*)(DIR*)> dossier(::opendir("/proc"), ::closedir);
     if (!dossier) return std::nullopt;
     std::vector<InfoProcessus> liste;
-    while (const dirent* entree = ::readdir(dossier)) {
+    while (const dirent* entree = ::readdir(dossier.get())) {
         const std::string nom = entree->d_name;
         if (nom.empty() || !std::all_of(nom.begin(), nom.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
@@ -128,7 +129,6 @@ std::optional<std::vector<InfoProcessus>> TableProcessusLinux::Liste() const {
         if (pid <= 0 || pid > 0x7fffffff) continue;
         if (auto info = Info(static_cast<int>(pid))) liste.push_back(std::move(*info));
     }
-    ::closedir(dossier);
     std::stable_sort(liste.begin(), liste.end(), [](const InfoProcessus& a, const InfoProcessus& b) {
         return a.debut != b.debut ? a.debut < b.debut : a.pid < b.pid;
     });

@@ -37,7 +37,7 @@ void CreeSchemaScores(BaseDonnees& base) {
 void CreeSchemaMotus(BaseDonnees& base) {
     base.ExecuteScript(R"sql(
         CREATE TABLE motus(
-            Numero     INTEGER PRIMARY KEY,
+            "Numéro"   INTEGER PRIMARY KEY,
             "6lettres" TEXT,
             "7lettres" TEXT,
             "8lettres" TEXT,

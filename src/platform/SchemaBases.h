@@ -1,7 +1,8 @@
 #pragma once
 // The three databases of the application folder: file names, table and column names, and the
 // schema that only the database maker creates (the robot opens existing files and never makes a
-// table). Identifiers are ASCII; those that begin with a digit are quoted in SQL.
+// table). Identifiers are UTF-8, as SQLite keeps them; those that begin with a digit or hold an
+// accent are quoted in SQL.
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,10 @@ inline constexpr std::string_view kFichierVotes = "Votes.mdb";
 // the table order (order of creation of the rows).
 inline constexpr std::string_view kTableScores = "Scores";
 
-// Motus.qzd: independent lists sharing the row number Numero (1, 2, ...). The answer lists end at
+// Motus.qzd: independent lists sharing the row number Numéro (1, 2, ...). The answer lists end at
 // the value kFinListe; the dictionary columns hold every accepted word, in any row.
 inline constexpr std::string_view kTableMotus = "motus";
-inline constexpr std::string_view kColonneNumero = "Numero";
+inline constexpr std::string_view kColonneNumero = "\"Numéro\""; // SQL identifier, quoted
 inline constexpr std::string_view kFinListe = "FIN";
 inline constexpr int kLongueurMin = 6;
 inline constexpr int kLongueurMax = 8;

@@ -31,7 +31,10 @@ void SalueurRobot::RequeteNiveau(const std::string& texte, const std::string& ps
     else if (Left(texte, 2) == "ZQ") defi = Mid(texte, 3);
     else return;
     if (pseudo.empty()) return;
-    sortie_.EnvoiMessagePrive(pseudo, "%" + CodeReponse(defi) + std::to_string(droits_.NiveauDroits(pseudo)));
+    std::string reponse = "%";
+    reponse += CodeReponse(defi);
+    reponse += std::to_string(droits_.NiveauDroits(pseudo));
+    sortie_.EnvoiMessagePrive(pseudo, reponse);
 }
 
 } // namespace zq

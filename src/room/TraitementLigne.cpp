@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "room/Attachement.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -42,38 +43,63 @@ const std::string& RefusStatut() {
     return texte;
 }
 
+namespace {
+
+// How rare a byte is in room text: the search anchors on the rarest byte of what it looks for.
+int Rarete(unsigned char c) {
+    static constexpr std::string_view frequentes = "ESAINTRULODCMPVQFBGHJXYZKW"; // most frequent first
+    if (c == ' ') return 0;
+    const auto pos = frequentes.find(static_cast<char>(MajusculeCp1252(c)));
+    if (pos != std::string_view::npos) return 1 + static_cast<int>(pos);
+    return 100;
+}
+
+// The last position in [debut, fin) that holds one of the two bytes, or npos.
+class RechercheArriere {
+public:
+    RechercheArriere(std::string_view texte, char a, char b) : texte_(texte), a_(a), b_(b) {}
+    std::size_t Precedente(std::size_t debut, std::size_t fin) {
+        if (fin <= debut) return std::string_view::npos;
+        // Each byte's last position is kept until it is consumed, so the text is read about once per byte.
+        // fin only decreases: a byte once found absent stays absent.
+        if (posA_ == kInconnue || (posA_ != std::string_view::npos && posA_ >= fin)) posA_ = Cherche(a_, debut, fin);
+        if (a_ == b_) return posA_;
+        if (posB_ == kInconnue || (posB_ != std::string_view::npos && posB_ >= fin)) posB_ = Cherche(b_, debut, fin);
+        if (posA_ == std::string_view::npos) return posB_;
+        if (posB_ == std::string_view::npos) return posA_;
+        return std::max(posA_, posB_);
+    }
+
+private:
+    static constexpr std::size_t kInconnue = std::string_view::npos - 1;
+    std::size_t Cherche(char c, std::size_t debut, std::size_t fin) const {
+        const void* p = ::memrchr(texte_.data() + debut, c, fin - debut);
+        return p ? static_cast<std::size_t>(static_cast<const char*>(p) - texte_.data()) : std::string_view::npos;
+    }
+    std::string_view texte_;
+    char a_, b_;
+    std::size_t posA_ = kInconnue, posB_ = kInconnue;
+};
+
+} // namespace
+
 bool ContientSansCasse(std::string_view texte, std::string_view cherche) {
     if (cherche.empty()) return true;
     if (cherche.size() > texte.size()) return false;
-    // Anchor on a byte that has no other case, so that memrchr does the scanning.
-    std::size_t ancre = cherche.size();
-    for (std::size_t k = 0; k < cherche.size(); ++k) {
-        const auto c = static_cast<unsigned char>(cherche[k]);
-        if (MajusculeCp1252(c) == c && MinusculeCp1252(c) == c) {
+    std::size_t ancre = 0;
+    for (std::size_t k = 1; k < cherche.size(); ++k)
+        if (Rarete(static_cast<unsigned char>(cherche[k])) > Rarete(static_cast<unsigned char>(cherche[ancre])))
             ancre = k;
-            break;
-        }
-    }
+    const auto c = static_cast<unsigned char>(cherche[ancre]);
+    RechercheArriere recherche(texte, static_cast<char>(MajusculeCp1252(c)), static_cast<char>(MinusculeCp1252(c)));
     const std::size_t dernier = texte.size() - cherche.size(); // last possible start
-    if (ancre == cherche.size()) {
-        const auto& pli = Pli();
-        const unsigned char premier = pli[static_cast<unsigned char>(cherche[0])];
-        for (std::size_t i = dernier + 1; i-- > 0;)
-            if (pli[static_cast<unsigned char>(texte[i])] == premier &&
-                EgalSansCasse(texte.substr(i, cherche.size()), cherche))
-                return true;
-        return false;
-    }
-    const char octet = cherche[ancre];
-    std::size_t limite = dernier + ancre + 1; // the anchor is searched in [ancre, limite)
-    while (limite > ancre) {
-        const void* p = ::memrchr(texte.data() + ancre, octet, limite - ancre);
-        if (!p) return false;
-        const auto pos = static_cast<std::size_t>(static_cast<const char*>(p) - texte.data());
+    std::size_t limite = dernier + ancre + 1;                  // the anchor is searched in [ancre, limite)
+    for (;;) {
+        const std::size_t pos = recherche.Precedente(ancre, limite);
+        if (pos == std::string_view::npos) return false;
         if (EgalSansCasse(texte.substr(pos - ancre, cherche.size()), cherche)) return true;
         limite = pos;
     }
-    return false;
 }
 
 std::string SansHorodatage(const std::string& ligne) { return ligne.substr(HorodatageDeLigne(ligne).size()); }

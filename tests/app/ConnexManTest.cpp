@@ -62,15 +62,18 @@ TEST(ConnexMan, GlisserSurLePanneauAttacheLeRobot) {
     BancRobot b;
     ASSERT_TRUE(b.robot.Charge());
     Principale principale(b.robot);
+    principale.move(700, 40);
     principale.show();
     QTest::mouseClick(principale.Connexionroom(), Qt::LeftButton);
     EXPECT_FALSE(principale.isVisible());
     ConnexMan* picker = principale.Selecteur();
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->pos(), principale.pos());
     EXPECT_EQ(picker->windowTitle(), VersQString("Connexion à la room"_cp));
     EXPECT_TRUE(picker->windowFlags() & Qt::WindowStaysOnTopHint);
 
+    b.banc.client.RejointSalle("Les Amis", FormeArrivee::Francais);
     // The drag: press on the label, move over the chat panel, release.
     const QPoint point(500, 500);
     b.banc.fenetres.FixeCurseur(point);
@@ -83,8 +86,26 @@ TEST(ConnexMan, GlisserSurLePanneauAttacheLeRobot) {
     EXPECT_FALSE(picker->Timer1Actif());
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(b.robot.etat.PseudoRobot, "Zq");
+    EXPECT_EQ(b.robot.etat.NomSalle, "Les Amis");
     ASSERT_FALSE(b.banc.client.Envois().empty());
     EXPECT_EQ(b.banc.client.Envois().back().texte, b.robot.attachement.TextePresence());
+
+    // Attached: the reading loop runs from the presence line on, and the robot speaks at once,
+    // through the queue and privately.
+    EXPECT_TRUE(b.robot.lecture.BouclesansFAC().Enabled());
+    EXPECT_EQ(b.robot.lecture.DerniereLigneTraitee, b.banc.client.Lignes().back());
+    b.banc.client.EffaceEnvois();
+    b.robot.sortie.AjouteFileEnvoi("en file");
+    b.robot.sortie.EnvoiMessagePrive("Ann", "en prive");
+    EXPECT_EQ(b.banc.TextesEnvoyes(), test::Strings{"/msg Ann en prive"});
+    b.banc.ordonnanceur.Avance(1000);
+    EXPECT_EQ(b.banc.TextesEnvoyes(), (test::Strings{"/msg Ann en prive", "en file"}));
+    EXPECT_EQ(b.banc.client.Lignes().back(), "Zq  : en file");
+
+    // And it reads the room: a user's command is answered.
+    b.banc.client.DitPublic("Bob", "!tempsconn");
+    b.banc.ordonnanceur.Avance(1000);
+    EXPECT_EQ(b.banc.TextesEnvoyes().back(), "/msg Bob " + b.robot.textes.T(1) + " !");
 }
 
 TEST(ConnexMan, RelacherAilleursLaisseLeSelecteurOuvert) {
@@ -115,6 +136,9 @@ TEST(ConnexMan, SansEchoLOperateurEstPrevenuEtLeSelecteurReste) {
     EXPECT_TRUE(picker.isVisible());
     ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
     EXPECT_TRUE(b.robot.etat.PseudoRobot.empty());
+    // Nothing of the connection was started.
+    EXPECT_FALSE(b.robot.lecture.BouclesansFAC().Enabled());
+    EXPECT_EQ(b.banc.client.Envois().size(), static_cast<std::size_t>(Attachement::EssaisPresence));
 }
 
 TEST(Demarrage, BaseManquanteOuLangueManquanteArretent) {
@@ -131,6 +155,8 @@ TEST(Demarrage, BaseManquanteOuLangueManquanteArretent) {
         EXPECT_FALSE(b.robot.Charge());
         ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
         EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte, MessageErreurLangue(ResultatLangue::FichierAbsent));
+        EXPECT_EQ(b.banc.dialogues.Affiches()[0].style, vbOKOnly);
+        EXPECT_EQ(b.banc.dialogues.Affiches()[0].titre, "");
     }
 }
 

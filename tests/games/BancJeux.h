@@ -21,8 +21,10 @@ inline std::string Donnee(const std::string& nom) {
 }
 
 struct VueEnregistree : VueJeux {
+    void Actualise() override { ++actualisations; }
     void CalculAleatoireEnCours(bool enCours) override { calculs.push_back(enCours); }
     void FocusBidon() override { ++focusBidon; }
+    int actualisations = 0;
     std::vector<bool> calculs;
     int focusBidon = 0;
 };
@@ -60,6 +62,10 @@ struct BancJeux {
         return nouveaux;
     }
     const std::string& Q(int n) const { return banc.textes.Q(n); }
+    // The question files delivered with the robot, in the application folder.
+    void CopieQuestionsLivrees() {
+        for (const char* nom : {"Quiz.txt", "QCM.txt", "exemple.quiz", "exemple.qcm"}) appli.Ecrit(nom, Donnee(nom));
+    }
 
     AppliTemp appli;
     BancSalle banc;

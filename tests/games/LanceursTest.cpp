@@ -18,12 +18,7 @@ const AspectBouton kStopStandard{"Stop standard", CouleurJeuEnCours, true};
 const AspectBouton kStopPerso{"Stop perso", CouleurJeuEnCours, true};
 
 struct Lanceurs_ : ::testing::Test {
-    Lanceurs_() {
-        b.appli.Ecrit("Quiz.txt", test::Donnee("Quiz.txt"));
-        b.appli.Ecrit("QCM.txt", test::Donnee("QCM.txt"));
-        b.appli.Ecrit("exemple.quiz", test::Donnee("exemple.quiz"));
-        b.appli.Ecrit("exemple.qcm", test::Donnee("exemple.qcm"));
-    }
+    Lanceurs_() { b.CopieQuestionsLivrees(); }
     // Everything a launch may change, to compare before and after a refusal.
     struct Etat {
         bool quiz, quizPerso, qcm, qcmPerso, minuterieQuiz, minuterieQcm, aleatoire;

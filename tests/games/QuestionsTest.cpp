@@ -1,3 +1,4 @@
+#include "games/BancJeux.h"
 #include "games/QuestionsFichiers.h"
 
 #include "core/Ini.h"
@@ -7,28 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 using namespace zq;
 
 namespace {
 
-std::string Donnee(const std::string& nom) {
-    std::ifstream f(std::string(ZQ_DATA_DIR) + "/" + nom, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-struct VueEnregistree : VueJeux {
-    void CalculAleatoireEnCours(bool enCours) override { calculs.push_back(enCours); }
-    void Actualise() override { ++actualisations; }
-    std::vector<bool> calculs;
-    int actualisations = 0;
-};
+using test::Donnee;
 
 struct Questions : ::testing::Test {
     test::AppliTemp appli;
     ReglagesJeux reglages;
-    VueEnregistree vue;
+    test::VueEnregistree vue;
     HasardScripte hasard;
     Aleatoire aleatoire{hasard};
     QuestionsFichiers questions{reglages, vue, aleatoire};

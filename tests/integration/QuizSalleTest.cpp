@@ -1,11 +1,10 @@
 // The quiz and the QCM attached to the stand-in chat client through the reading loop, the line
 // processor and the room commands, in virtual time: what players type and what the robot answers.
 #include "core/Aleatoire.h"
+#include "games/BancJeux.h"
 #include "games/CommandesJeux.h"
 #include "games/Lanceurs.h"
 #include "games/Scores.h"
-#include "platform/BaseDonnees.h"
-#include "platform/SchemaBases.h"
 #include "room/Attachement.h"
 #include "room/Commandes.h"
 #include "room/Droits.h"
@@ -17,7 +16,6 @@
 #include "support/BancSalle.h"
 
 #include <gtest/gtest.h>
-
 
 using namespace zq;
 
@@ -32,19 +30,6 @@ const std::string kQcm = "[NbQuestions]\r\nNombre=2\r\n[Questions]\r\n1=Capitale
                          "[propositions]\r\n1=Cuzco#Lima#Quito\r\n2=Amazone#Nil\r\n[Bonnerep]\r\n1=B\r\n2=B\r\n"_cp;
 
 using test::SondeMuette;
-
-// What the game commands do, as the application wires them.
-std::unique_ptr<Scores> OuvreScores(const test::AppliTemp& appli, test::BancSalle& banc) {
-    const std::string fichier = appli.Fichier(std::string(schema::kFichierScores));
-    {
-        auto cree = BaseDonnees::Cree(fichier);
-        EXPECT_TRUE(cree.base) << cree.erreur;
-        schema::CreeSchemaScores(*cree.base);
-    }
-    auto ouverture = BaseDonnees::Ouvre(fichier, BaseDonnees::Acces::LectureEcriture);
-    EXPECT_TRUE(ouverture.base) << ouverture.erreur;
-    return std::make_unique<Scores>(std::move(ouverture.base), banc.services, banc.sortie);
-}
 
 struct RobotJeux : ::testing::Test {
     RobotJeux() {
@@ -77,7 +62,7 @@ struct RobotJeux : ::testing::Test {
 
     test::AppliTemp appli;
     test::BancSalle banc;
-    std::unique_ptr<Scores> scores = OuvreScores(appli, banc);
+    std::unique_ptr<Scores> scores = test::ScoresNeufs(appli, banc);
     SondeMuette sonde;
     Attachement attache{banc.services, banc.poignees, banc.etat, banc.textes, banc.sortie, sonde, "ID"};
     Droits droits;

@@ -219,7 +219,7 @@ TEST(SchemaBases, TablesEtColonnes) {
     };
     const Cas cas[] = {
         {schema::CreeSchemaScores, "Scores", {"Id", "Pseudo", "PseudoCle", "score", "ScoreMotus"}},
-        {schema::CreeSchemaMotus, "motus", {"Numero", "6lettres", "7lettres", "8lettres", "dico6", "dico7", "dico8"}},
+        {schema::CreeSchemaMotus, "motus", {"Numéro", "6lettres", "7lettres", "8lettres", "dico6", "dico7", "dico8"}},
         {schema::CreeSchemaVotes, "Objetduvote", {"Id", "Question", "Reponse1", "Reponse2", "Reponse3", "Reponse4", "Reponse5"}},
         {schema::CreeSchemaVotes, "Votants", {"Id", "Pseudo", "PseudoCle", "DateVote", "HeureVote", "choix"}},
     };

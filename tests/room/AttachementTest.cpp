@@ -1,5 +1,6 @@
 #include "room/Attachement.h"
 
+#include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,22 @@ TEST(Attachement, ConnexionApprendSalleEtPseudo) {
         EXPECT_EQ(b.banc.etat.PseudoRobot, "Bob") << cas.suffixe;
         EXPECT_EQ(b.banc.TextesEnvoyes(), std::vector<std::string>{b.attache.TextePresence()});
     }
+}
+
+TEST(Attachement, UnDeuxPointsDansLeTexteDePresenceNeCoupePasLePseudo) {
+    // The nickname is what stands before the ":" that precedes the presence text, not before the
+    // last ":" of the line.
+    test::AppliTemp appli;
+    appli.Ecrit("francais.lng", "[General]\r\nnblignes=23\r\n23=est l\xE0 : pr\xEAt\r\n[Quiz]\r\nnblignes=1\r\n1=q\r\n");
+    ReglagesClientChat r;
+    r.pseudoRobot = "Bob";
+    r.suffixeRobot = " (3) ";
+    BancAttache b(r);
+    ASSERT_EQ(b.banc.textes.LitFichierLangue(appli.Fichier("francais.lng")), ResultatLangue::Ok);
+    b.attache.ChoisitFenetre(b.banc.client.hPanneau());
+    ASSERT_TRUE(b.attache.connection());
+    EXPECT_EQ(b.banc.etat.PseudoRobot, "Bob");
+    EXPECT_EQ(b.banc.client.Envois().size(), 1u);
 }
 
 TEST(Attachement, SansLigneDArriveeLaSalleResteInconnue) {

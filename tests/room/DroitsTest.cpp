@@ -93,7 +93,7 @@ TEST(Droits, AjoutsRefuses) {
     EXPECT_EQ(b.appli.Lit("rights.txt"), avant);
 
     std::vector<std::string> cinquante;
-    for (int i = 1; i <= Droits::MaxNoms; ++i) cinquante.push_back("N" + std::to_string(i));
+    for (int i = 1; i <= Droits::MaxNoms; ++i) cinquante.push_back(std::string("N").append(std::to_string(i)));
     ASSERT_TRUE(b.droits.Remplace(cinquante, {}));
     EXPECT_EQ(b.droits.Ajoute(NiveauListe::Owners, "Autre"), ResultatAjout::ListePleine);
     EXPECT_EQ(b.droits.Ajoute(NiveauListe::Oprs, "Autre"), ResultatAjout::Ajoute);
@@ -116,7 +116,7 @@ TEST(Droits, RetirerEnleveToutesLesGraphiesDuNom) {
 TEST(Droits, RemplacerNettoieEtBorne) {
     BancDroits b(kFichier);
     std::vector<std::string> owners{" Ann ", "", "x°y"_cp, "Bob"};
-    for (int i = 0; i < 60; ++i) owners.push_back("N" + std::to_string(i));
+    for (int i = 0; i < 60; ++i) owners.push_back(std::string("N").append(std::to_string(i)));
     ASSERT_TRUE(b.droits.Remplace(owners, {"Opi"}));
     EXPECT_EQ(b.droits.NbOwners(), Droits::MaxNoms);
     EXPECT_EQ(b.droits.TabOwners()[0], "Ann");

@@ -58,7 +58,8 @@ protected:
     // The answer list of a length, read as the game counts it: rows in order until "FIN".
     static std::vector<std::string> ListeDuJeu(BaseDonnees& base, int longueur) {
         std::vector<std::string> mots;
-        const std::string sql = "SELECT " + std::string(schema::ColonneMotsMotus(longueur)) + " FROM motus ORDER BY Numero";
+        const std::string sql = "SELECT " + std::string(schema::ColonneMotsMotus(longueur)) + " FROM motus ORDER BY " +
+                                std::string(schema::kColonneNumero);
         for (const auto& l : base.Lignes(sql)) {
             if (l.Texte(0) == "FIN") return mots;
             mots.push_back(l.Texte(0));
@@ -174,17 +175,17 @@ TEST_F(FabriqueTest, FabriqueLesTroisBases) {
 
     auto motus = Ouvre("Motus.qzd");
     EXPECT_EQ(motus->Colonnes("motus"),
-              (std::vector<std::string>{"Numero", "6lettres", "7lettres", "8lettres", "dico6", "dico7", "dico8"}));
+              (std::vector<std::string>{"Numéro", "6lettres", "7lettres", "8lettres", "dico6", "dico7", "dico8"}));
     EXPECT_EQ(ListeDuJeu(*motus, 6), (std::vector<std::string>{"MAISON", "JARDIN"}));
     EXPECT_EQ(ListeDuJeu(*motus, 7), (std::vector<std::string>{"FENETRE"}));
     EXPECT_EQ(ListeDuJeu(*motus, 8), (std::vector<std::string>{"ELEPHANT"}));
     // The n-th word of each list is in row n; rows after "FIN" are empty.
-    const auto rang2 = motus->PremiereLigne(R"(SELECT "6lettres", "7lettres", "8lettres" FROM motus WHERE Numero = ?)", {2});
+    const auto rang2 = motus->PremiereLigne(R"(SELECT "6lettres", "7lettres", "8lettres" FROM motus WHERE "Numéro" = ?)", {2});
     ASSERT_TRUE(rang2);
     EXPECT_EQ(rang2->Texte(0), "JARDIN");
     EXPECT_EQ(rang2->Texte(1), "FIN");
     EXPECT_EQ(rang2->Texte(2), "FIN");
-    EXPECT_TRUE(motus->PremiereLigne(R"(SELECT "6lettres" FROM motus WHERE Numero = 4)")->EstNul(0));
+    EXPECT_TRUE(motus->PremiereLigne(R"(SELECT "6lettres" FROM motus WHERE "Numéro" = 4)")->EstNul(0));
     for (const std::string mot : {"MAISON", "MARDIS", "ECOLES", "JARDIN", "FENETRE", "CHATEAU", "ELEPHANT", "CHOCOLAT"})
         EXPECT_TRUE(DansLeDico(*motus, mot)) << mot;
     EXPECT_FALSE(DansLeDico(*motus, "BATEAU"));
