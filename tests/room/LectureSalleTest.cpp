@@ -2,6 +2,7 @@
 #include "room/TraitementLigne.h"
 
 #include "core/Ini.h"
+#include "core/Texte.h"
 #include "integration/AiguillageEnregistre.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <stdexcept>
 
 using namespace zq;
@@ -198,9 +200,26 @@ TEST(LectureSalle, RechercheSansCasseDepuisLaFin) {
     struct Cas { const char* texte; const char* cherche; bool attendu; };
     for (const auto& c : {Cas{"abc", "", true}, Cas{"", "a", false}, Cas{"ab", "abc", false}, Cas{"xxABCxx", "abc", true},
                           Cas{"abc", "ABC", true}, Cas{"a-b a-b", "A-B", true}, Cas{"a-c", "a-b", false},
-                          Cas{"-b", "a-b", false}, Cas{"Été là", "ÉTÉ LÀ", true}, Cas{"x : y", ": Y", true}}) {
+                          Cas{"-b", "a-b", false}, Cas{"Été là", "ÉTÉ LÀ", true}, Cas{"x : y", ": Y", true},
+                          Cas{"Bonjour Tout le monde", "tout LE", true}, Cas{"zq", "ZQ", true},
+                          Cas{"qz zQ", "ZQ", true}, Cas{"qz qz", "ZQ", false}, Cas{"kayak", "YAK", true}}) {
         SCOPED_TRACE(c.texte);
         EXPECT_EQ(ContientSansCasse(Utf8VersCp1252(c.texte), Utf8VersCp1252(c.cherche)), c.attendu);
+    }
+    // Against a plain search on a small alphabet, where near-matches abound.
+    std::mt19937 gen(7);
+    const std::string alphabet = "aAbB -\xE9\xC9";
+    const auto tire = [&](std::size_t n) {
+        std::string t;
+        for (std::size_t i = 0; i < n; ++i) t += alphabet[gen() % alphabet.size()];
+        return t;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const std::string texte = tire(gen() % 30), cherche = tire(1 + gen() % 4);
+        bool attendu = false;
+        for (std::size_t p = 0; !attendu && p + cherche.size() <= texte.size(); ++p)
+            attendu = EgalTexte(texte.substr(p, cherche.size()), cherche);
+        ASSERT_EQ(ContientSansCasse(texte, cherche), attendu) << texte << " / " << cherche;
     }
     std::string_view l;
     EXPECT_FALSE(DerniereLigneComplete("abc", l));
