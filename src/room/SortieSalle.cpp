@@ -18,7 +18,9 @@ void SortieSalle::EnvoiTexteSalon(const std::string& texte) {
     if (texte.empty()) return;
     Tape(texte);
     services_.sommeil.Dors(150);
-    DernierTexteEnvoye = texte;
+    // A platform command ("/msg", "/kick"...) never shows up in the room: waiting for its echo
+    // would make the watchdog judge a live link dead.
+    if (texte[0] != '/') DernierTexteEnvoye = texte;
 }
 
 void SortieSalle::EnvoiMessagePrive(const std::string& pseudo, const std::string& texte) {

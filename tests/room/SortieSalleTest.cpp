@@ -24,6 +24,13 @@ TEST_F(Sortie, LigneImmediateEtMessagePrive) {
     EXPECT_EQ(banc.client.Lignes().back(), "Zq  : Bonjour");
 }
 
+TEST_F(Sortie, UneCommandeDePlateformeNAttendPasDEcho) {
+    banc.sortie.EnvoiTexteSalon("Bonjour");
+    banc.sortie.EnvoiTexteSalon("/msg Paul Top jeux");
+    EXPECT_EQ(banc.TextesEnvoyes().back(), "/msg Paul Top jeux");
+    EXPECT_EQ(banc.sortie.DernierTexteEnvoye, "Bonjour");
+}
+
 TEST_F(Sortie, TroisLignesEnFileUneSecondeDApres) {
     banc.sortie.AjouteFileEnvoi("a");
     banc.ordonnanceur.Avance(300);

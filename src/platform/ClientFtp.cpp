@@ -1,0 +1,146 @@
+#include "platform/ClientFtp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <curl/curl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace zq {
+namespace fs = std::filesystem;
+
+struct ClientFtp::Poignee {
+    struct Liberation {
+        void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    };
+    std::unique_ptr<CURL, Liberation> curl;
+};
+
+namespace {
+
+std::size_t Ecrit(char* donnees, std::size_t taille, std::size_t nombre, void* fichier) {
+    return std::fwrite(donnees, taille, nombre, static_cast<std::FILE*>(fichier));
+}
+
+std::size_t Ignore(char*, std::size_t taille, std::size_t nombre, void*) { return taille * nombre; }
+
+std::string Hote(const std::string& hote) {
+    // An IPv6 address goes between brackets in a URL.
+    return hote.find(':') != std::string::npos ? "[" + hote + "]" : hote;
+}
+
+// A temporary file beside the target, so that the final rename stays on one file system.
+struct FichierTemporaire {
+    explicit FichierTemporaire(const fs::path& cible) {
+        std::string modele = (cible.parent_path() / ("." + cible.filename().string() + ".majXXXXXX")).string();
+        const int fd = ::mkstemp(modele.data());
+        if (fd < 0) return;
+        chemin = modele;
+        flux = ::fdopen(fd, "wb");
+        if (!flux) ::close(fd);
+    }
+    ~FichierTemporaire() {
+        if (flux) std::fclose(flux);
+        std::error_code ec;
+        if (!chemin.empty()) fs::remove(chemin, ec);
+    }
+    FichierTemporaire(const FichierTemporaire&) = delete;
+    FichierTemporaire& operator=(const FichierTemporaire&) = delete;
+
+    // Flushes to disk and puts the file in the target's place.
+    bool Installe(const fs::path& cible) {
+        const bool ecrit = std::fflush(flux) == 0 && ::fsync(::fileno(flux)) == 0;
+        const bool ferme = std::fclose(flux) == 0;
+        flux = nullptr;
+        if (!ecrit || !ferme) return false;
+        std::error_code ec;
+        // A replaced file keeps its mode; a new one gets the usual mode of a data file.
+        const auto mode = fs::exists(cible, ec) ? fs::status(cible, ec).permissions()
+                                                : fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read | fs::perms::others_read;
+        fs::permissions(chemin, mode, ec);
+        fs::rename(chemin, cible, ec);
+        if (ec) return false;
+        chemin.clear();
+        return true;
+    }
+
+    fs::path chemin;
+    std::FILE* flux = nullptr;
+};
+
+} // namespace
+
+ClientFtp::ClientFtp() : poignee_(std::make_unique<Poignee>()) {}
+
+ClientFtp::~ClientFtp() = default;
+
+long ClientFtp::RestantMs() const {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(fin_ - std::chrono::steady_clock::now()).count());
+}
+
+bool ClientFtp::Ouvre(const ParametresFtp& parametres) {
+    Ferme();
+    parametres_ = parametres;
+    fin_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(parametres.delaiSessionMs);
+    if (parametres.hote.empty() || parametres.port <= 0 || parametres.port > 65535) return false;
+    poignee_->curl.reset(curl_easy_init());
+    CURL* c = poignee_->curl.get();
+    if (!c) return false;
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(parametres.delaiConnexionMs));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(parametres.delaiSilenceMs / 1000)));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, static_cast<long>(parametres.delaiSilenceMs / 1000)));
+    // Passive mode (curl's default: no PORT address), image type, RETR of the name as given.
+    curl_easy_setopt(c, CURLOPT_FTPPORT, static_cast<const char*>(nullptr));
+    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    // The account travels in options, never in a URL that could end up in a log.
+    if (!parametres.utilisateur.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, parametres.utilisateur.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, parametres.motDePasse.c_str());
+    }
+    // Connect and log in now, without a transfer; the connection stays for the fetches.
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    const bool ok = Execute("ftp://" + Hote(parametres.hote) + ":" + std::to_string(parametres.port) + "/", nullptr);
+    curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
+    if (!ok) Ferme();
+    return ok;
+}
+
+bool ClientFtp::Execute(const std::string& url, std::FILE* sortie) {
+    CURL* c = poignee_->curl.get();
+    const long restant = RestantMs();
+    if (!c || restant <= 0) return false;
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, restant);
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    if (sortie) {
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Ecrit);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, sortie);
+    } else {
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Ignore);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
+    }
+    return curl_easy_perform(c) == CURLE_OK;
+}
+
+bool ClientFtp::Recupere(const std::string& nomDistant, const fs::path& cible) {
+    CURL* c = poignee_->curl.get();
+    if (!c || nomDistant.empty()) return false;
+    char* echappe = curl_easy_escape(c, nomDistant.data(), static_cast<int>(nomDistant.size()));
+    if (!echappe) return false;
+    const std::string url =
+        "ftp://" + Hote(parametres_.hote) + ":" + std::to_string(parametres_.port) + "/" + echappe;
+    curl_free(echappe);
+    FichierTemporaire temporaire(cible);
+    if (!temporaire.flux) return false;
+    if (!Execute(url, temporaire.flux)) return false;
+    return temporaire.Installe(cible);
+}
+
+void ClientFtp::Ferme() { poignee_->curl.reset(); }
+
+} // namespace zq
