@@ -59,7 +59,10 @@ void Principale::Connexionroom_Click() {
             robot_.InitialiseConnexion();
             robot_.DemarreLecture();
         });
-        connexMan_->SurFermeture([] { QApplication::quit(); });
+        connexMan_->SurFermeture([this] {
+            robot_.Ferme();
+            QApplication::quit();
+        });
     }
     // In the main window's place, beside the chat client rather than over it.
     connexMan_->move(pos());
@@ -72,7 +75,9 @@ void Principale::ValidePseudoOwner_Click() {
 
 void Principale::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
-    if (!attache_) QApplication::quit();
+    if (attache_) return;
+    robot_.Ferme();
+    QApplication::quit();
 }
 
 } // namespace zq

@@ -7,9 +7,9 @@
 
 namespace zq {
 
-Robot::Robot(Services& s, TableProcessus& processus, SondeHote& sonde, ParametresInstallation inst)
-    : services(s), installation(std::move(inst)), sortie(services, poignees, textes),
-      attachement(services, poignees, etat, textes, sortie, sonde, installation.IdRobot()),
+Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
+    : services(s), plateforme(p), installation(std::move(inst)), sortie(services, poignees, textes),
+      attachement(services, poignees, etat, textes, sortie, plateforme.sonde, installation.IdRobot()),
       historique(services.horloge, services.sommeil, reglages, etat),
       traitement(etat, reglages, historique, aiguillage),
       lecture(services, poignees, sortie, reglages, veille, historique, aiguillage,
@@ -18,23 +18,49 @@ Robot::Robot(Services& s, TableProcessus& processus, SondeHote& sonde, Parametre
       ordres(sortie, services.sommeil, droits, textes, etat, journal, relais),
       salueur(sortie, droits, installation.CleTexteChiffre()),
       commandes(sortie, services.sommeil, services.horloge, droits, textes, reglages, relais, installation.IdRobot()),
-      premierOwner(droits), aleatoire(services.hasard), processus_(processus) {
+      premierOwner(droits),
+      accueil(services, poignees, etat, textes, sortie, droits, veille, plateforme.son, reglagesAccueil, *this),
+      annonces(services.minuteries, sortie, etat, reglagesAnnonces, BasculeEspace),
+      modPart(reglagesModPart, vueModPart, sortie, services),
+      misesAJour(plateforme.ftp, ParametresFtpServeur(installation)),
+      lienServeur(plateforme.socket, services.dialogues, sortie, misesAJour, ParametresLien::Depuis(installation),
+                  reglagesLien,
+                  AppelsLienServeur{[this] { return attachement.EnvoiHandles(0, "Zenquil"); },
+                                    [this](const std::string& texte) { services.dialogues.Notifie(texte); }, {}}),
+      veilleChat(services, poignees, etat, veille, sortie, attachement, reglagesVeille, *this,
+                 [this](const std::string& message) { lienServeur.EnvoiSocket(message); }),
+      aleatoire(services.hasard) {
     aiguillage.ordres = &ordres;
     aiguillage.salueur = &salueur;
     aiguillage.commandes = &commandes;
+    aiguillage.accueil = &accueil;
+    aiguillage.vote = &modPart;
+    aiguillage.refus = this;
 }
 
-JeuxQuestions::JeuxQuestions(Robot& r)
+Jeux::Jeux(Robot& r)
     : questions(r.reglagesJeux, r.vueJeux, r.aleatoire),
       liens{r.sortie, r.textes, *r.scores, r.reglagesJeux, r.services.minuteries, r.QuestionPiegeArmee,
             r.veille.CompteurInactivite},
       quiz(liens, questions), qcm(liens, questions, r.traitement.DernierRepondantQcm),
       lanceurs(quiz, qcm, questions, r.sortie, r.textes, r.reglagesJeux, r.vueJeux, r.services.sommeil),
-      commandes(lanceurs, quiz, qcm, *r.scores, r.sortie, r.textes) {}
+      commandes(lanceurs, quiz, qcm, *r.scores, r.sortie, r.textes),
+      pause(r.services, r.sortie, r.textes, r.veille, quiz, qcm, lanceurs, questions, fichiersPerso, vuePause),
+      fouras(liens, reglagesMini, vueMini), maths(liens, reglagesMini), mots(liens, reglagesMini, r.aleatoire),
+      blagues(liens, reglagesMini),
+      piege(r.services.minuteries, r.services.hasard, r.reglages, r.veille, r.QuestionPiegeArmee),
+      motus(LiensMotus{liens, r.services.hasard, r.aleatoire, *r.baseMotus, reglagesMotus, vueMotus, r.BasculeEspace}) {
+    // The order of the open items in the "!Q" answer.
+    pause.AjouteJeu(fouras);
+    pause.AjouteJeu(maths);
+    pause.AjouteJeu(mots);
+    pause.AjouteJeu(motus);
+    pause.AjouteJeu(blagues);
+}
 
 bool Robot::Charge() {
     const std::string appli = CheminAppli();
-    GestionInstance(processus_).FermeAutresInstances();
+    GestionInstance(plateforme.processus).FermeAutresInstances();
 
     std::unique_ptr<BaseDonnees> baseScores;
     const std::pair<const char*, std::unique_ptr<BaseDonnees>*> bases[] = {
@@ -62,11 +88,19 @@ bool Robot::Charge() {
         return false;
     }
     if (FichierExiste(appli + "/scores.txt") && !scores->ImporteAncienScores()) return false;
-    jeux = std::make_unique<JeuxQuestions>(*this);
+
+    sondage = std::make_unique<Sondage>(*baseVotes, sortie, services);
+    if (const auto objet = sondage->LitObjetVote()) sondage->TexteVote = Sondage::ConstruitTexteVote(*objet);
+    jeux = std::make_unique<Jeux>(*this);
+    effets = std::make_unique<EffetsRobot>(*jeux, modPart, *sondage);
     aiguillage.quiz = &jeux->quiz;
     aiguillage.qcm = &jeux->qcm;
+    aiguillage.fouras = &jeux->fouras;
+    aiguillage.maths = &jeux->maths;
+    aiguillage.mots = &jeux->mots;
+    aiguillage.motus = &jeux->motus;
     aiguillage.scores = &jeux->commandes;
-    commandes.effets = &jeux->commandes;
+    commandes.effets = effets.get();
 
     droits.LitDroits();
     const ResultatLangue langue = textes.LitFichierLangue(appli + "/francais.lng");
@@ -74,18 +108,36 @@ bool Robot::Charge() {
         services.dialogues.MsgBox(MessageErreurLangue(langue), vbOKOnly);
         return false;
     }
+    if (!lienServeur.InitSock()) return false;
+    jeux->fichiersPerso.LitFichiersQuestionsPerso();
+    jeux->motus.CompteMotsMotus();
     return true;
 }
 
 void Robot::InitialiseConnexion() {
+    lienServeur.EnvoiSocket(attachement.EnvoiHandles(0, "Zenquil"));
+    if (jeux) {
+        jeux->blagues.Reinitialise();
+        jeux->fouras.NumEnigme = 0;
+        jeux->piege.Reinitialise();
+    }
     sortie.VideFile();
     etat.PrefixeCommande = "!";
+    QuestionPiegeArmee = false;
+    accueil.LitSalutsPerso();
+    accueil.LitTextesAccueil();
     droits.LitDroits();
+    annonces.LitAnnonces();
     commandes.NoteConnexion();
     lecture.DerniereLigneTraitee = attachement.DerniereLigneChat();
     lecture.InitialiseJour();
 }
 
-void Robot::DemarreLecture() { lecture.BouclesansFAC().SetEnabled(true); }
+void Robot::DemarreLecture() {
+    lecture.BouclesansFAC().SetEnabled(true);
+    veilleChat.ControleConnecte().SetEnabled(true);
+}
+
+void Robot::Ferme() { lienServeur.EnvoiSocket(installation.IdRobot() + "Fermeture du robot"); }
 
 } // namespace zq

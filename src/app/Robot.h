@@ -1,18 +1,33 @@
 #pragma once
 // The robot's context object: the services and every part of the robot, wired once.
+#include "app/EffetsRobot.h"
 #include "core/Aleatoire.h"
 #include "core/Installation.h"
 #include "games/CommandesJeux.h"
+#include "games/CommandesPause.h"
+#include "games/FichiersPerso.h"
+#include "games/Fouras.h"
+#include "games/Humour.h"
 #include "games/Lanceurs.h"
+#include "games/Maths.h"
+#include "games/MiniJeux.h"
+#include "games/MotsMeles.h"
+#include "games/Motus.h"
+#include "games/QuestionPiege.h"
 #include "games/QuestionsFichiers.h"
 #include "games/Qcm.h"
 #include "games/Quiz.h"
 #include "games/ReglagesJeux.h"
 #include "games/Scores.h"
 #include "platform/BaseDonnees.h"
+#include "platform/ClientFtp.h"
+#include "platform/Datagrammes.h"
 #include "platform/Processus.h"
+#include "platform/Son.h"
 #include "platform/SondeHote.h"
+#include "room/Accueil.h"
 #include "room/Aiguillage.h"
+#include "room/Annonces.h"
 #include "room/Attachement.h"
 #include "room/Commandes.h"
 #include "room/Contexte.h"
@@ -21,12 +36,17 @@
 #include "room/JournalModeration.h"
 #include "room/Langue.h"
 #include "room/LectureSalle.h"
+#include "room/LienServeur.h"
+#include "room/MisesAJour.h"
+#include "room/ModerationParticipative.h"
 #include "room/OrdresModeration.h"
 #include "room/PremierOwner.h"
 #include "room/RelaisStaff.h"
 #include "room/Salueur.h"
+#include "room/Sondage.h"
 #include "room/SortieSalle.h"
 #include "room/TraitementLigne.h"
+#include "room/Veille.h"
 
 #include <memory>
 #include <string>
@@ -35,29 +55,54 @@ namespace zq {
 
 class Robot;
 
-// The question games, made once the scores database is open.
-struct JeuxQuestions {
-    explicit JeuxQuestions(Robot& robot);
+// What the robot reaches of the machine besides the room services.
+struct Plateforme {
+    TableProcessus& processus;
+    SondeHote& sonde;
+    LecteurSon& son;
+    Datagrammes& socket;
+    SessionFtp& ftp;
+};
+
+// The games, made once the databases are open.
+struct Jeux {
+    explicit Jeux(Robot& robot);
     QuestionsFichiers questions;
     LiensJeux liens;
     Quiz quiz;
     Qcm qcm;
     Lanceurs lanceurs;
     CommandesJeux commandes;
+    FichiersPerso fichiersPerso;
+    VuePause vuePause;
+    CommandesPause pause;
+    ReglagesMiniJeux reglagesMini;
+    VueMiniJeux vueMini;
+    PereFouras fouras;
+    QuestionsMaths maths;
+    MotsMeles mots;
+    Blagues blagues;
+    QuestionPiege piege;
+    ReglagesMotus reglagesMotus;
+    VueMotus vueMotus;
+    Motus motus;
 };
 
-class Robot {
+class Robot : private SuitesAccueil, private PauseJeuxSalle, private InterrupteursRefus {
 public:
-    Robot(Services& services, TableProcessus& processus, SondeHote& sonde, ParametresInstallation installation);
+    Robot(Services& services, Plateforme plateforme, ParametresInstallation installation);
 
     // The start-up of the main window: false when the robot cannot run (the message was shown).
     bool Charge();
     // What follows a successful pick and connection.
     void InitialiseConnexion();
-    // The reading loop runs from then on.
+    // The reading loop and the watchdog run from then on.
     void DemarreLecture();
+    // The program ends before attaching: the maker's server is told.
+    void Ferme();
 
     Services& services;
+    Plateforme plateforme;
     ParametresInstallation installation;
     PoigneesChat poignees;
     EtatSalle etat;
@@ -77,6 +122,19 @@ public:
     SalueurRobot salueur;
     DispatcheurCommandes commandes;
     PremierOwner premierOwner;
+    bool BasculeEspace = false;
+    ReglagesAccueil reglagesAccueil;
+    AccueilEntrants accueil;
+    ReglagesAnnonces reglagesAnnonces;
+    Annonces annonces;
+    ReglagesModPart reglagesModPart;
+    VueModParticipative vueModPart;
+    ModerationParticipative modPart;
+    MisesAJour misesAJour;
+    ReglagesLienServeur reglagesLien;
+    LienServeur lienServeur;
+    ReglagesVeille reglagesVeille;
+    Veille veilleChat;
 
     Aleatoire aleatoire;
     ReglagesJeux reglagesJeux;
@@ -85,10 +143,23 @@ public:
     std::unique_ptr<BaseDonnees> baseMotus;
     std::unique_ptr<BaseDonnees> baseVotes;
     std::unique_ptr<Scores> scores;
-    std::unique_ptr<JeuxQuestions> jeux;
+    std::unique_ptr<Sondage> sondage;
+    std::unique_ptr<Jeux> jeux;
+    std::unique_ptr<EffetsRobot> effets;
 
 private:
-    TableProcessus& processus_;
+    // What the greeting asks of the pause and the poll.
+    bool JeuxPausesParAdmin() const override { return jeux && jeux->pause.JeuxPausesParAdmin(); }
+    bool VoteEnCours() const override { return sondage && sondage->VoteEnCours; }
+    void TraiteEntreeVote(const std::string& pseudo) override {
+        if (sondage) sondage->TraiteEntreeVote(pseudo);
+    }
+    // The watchdog's idle pause.
+    void PauseAutomatique() override {
+        if (jeux) jeux->pause.PauseAutomatique();
+    }
+    // A refusal of the platform switches the participative moderation off.
+    void CoupeModerationParticipative() override { modPart.MetHorsService(); }
 };
 
 } // namespace zq

@@ -5,7 +5,10 @@
 #include "platform/FenetreClientChat.h"
 #include "platform/Fenetres.h"
 #include "platform/Minuterie.h"
+#include "platform/ClientFtp.h"
+#include "platform/Datagrammes.h"
 #include "platform/Processus.h"
+#include "platform/Son.h"
 #include "platform/Services.h"
 #include "platform/SondeHote.h"
 
@@ -33,7 +36,10 @@ int main(int argc, char** argv) {
 
     SondeHoteQt sonde;
     TableProcessusLinux processus;
-    Robot robot(services, processus, sonde, ParametresInstallation());
+    LecteurSonAplay son;
+    DatagrammesUdp socket;
+    ClientFtp ftp;
+    Robot robot(services, Plateforme{processus, sonde, son, socket, ftp}, ParametresInstallation());
     if (!robot.Charge()) return 1;
 
     Principale principale(robot);

@@ -252,6 +252,17 @@ void Motus::ArreteMotus() {
     MotusEnCours_ = false;
 }
 
+void Motus::Reprend(bool relance) {
+    if (!MotusEnCours_) return;
+    if (relance) CompteurMotus = 0;
+    motus_->SetEnabled(true);
+}
+
+std::string Motus::QuestionOuverte() const {
+    if (!MotusMotEnJeu_ || MotusTrouve_) return {};
+    return "\r\nMotus : " + MasqueMotus;
+}
+
 void Motus::CommandeOn(const std::string& pseudo) {
     if (MotusEnCours_) {
         liens_.jeux.sortie.EnvoiMessagePrive(pseudo, "Le motus est déjà lancé !"_cp);

@@ -3,6 +3,7 @@
 // letter revealed; players type whole words of that length. Letters newly found at their place
 // score 5, letters newly reported as misplaced score 1 (Motus score only). Hints reveal letters
 // while nobody brings anything new; the next word follows a pause after each round.
+#include "games/PauseJeux.h"
 #include "games/ReglagesJeux.h"
 #include "platform/Minuterie.h"
 #include "room/Aiguillage.h"
@@ -42,7 +43,7 @@ struct LiensMotus {
     bool& BasculeEspace; // shared with the announcements: two spellings of consecutive lines
 };
 
-class Motus final : public JeuMotus {
+class Motus final : public JeuMotus, public JeuPausable {
 public:
     static constexpr int LongueurMax = 8;
 
@@ -55,6 +56,12 @@ public:
     int LongueurMotus() const override { return LongueurMotus_; }
     bool MotusEnCours() const { return MotusEnCours_; }
     bool MotsMotusComptes() const { return MotsMotusComptes_; }
+
+    // The pause of all games: the round clock stops; PLAY restarts the countdown.
+    bool EnCours() const override { return MotusEnCours_; }
+    void Suspend() override { motus_->SetEnabled(false); }
+    void Reprend(bool relance) override;
+    std::string QuestionOuverte() const override;
 
     // Room commands MOTUS ON and MOTUS OFF (the dispatcher has checked the rights).
     void CommandeOn(const std::string& pseudo);

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include "app/Robot.h"
 #include "platform/BaseDonnees.h"
+#include "platform/ClientFtp.h"
+#include "platform/Datagrammes.h"
+#include "platform/Son.h"
 #include "platform/Cp1252.h"
 #include "platform/SchemaBases.h"
 #include "support/Outils.h"
@@ -37,7 +40,7 @@ struct BancRobot {
         CreeBase("Motus.qzd", schema::CreeSchemaMotus);
         CreeBase("Scores.qzd", schema::CreeSchemaScores);
         CreeBase("Votes.mdb", schema::CreeSchemaVotes);
-        appli.Ecrit("francais.lng", LitLng());
+        appli.Ecrit("francais.lng", LitDonnee("francais.lng"));
         banc.client.Reglages().pseudoRobot = "Zq";
     }
     void CreeBase(const std::string& nom, void (*schema)(BaseDonnees&)) {
@@ -45,15 +48,18 @@ struct BancRobot {
         ASSERT_TRUE(cree.base) << cree.erreur;
         schema(*cree.base);
     }
-    static std::string LitLng() {
-        std::ifstream f(std::string(ZQ_DATA_DIR) + "/francais.lng", std::ios::binary);
+    static std::string LitDonnee(const std::string& nom) {
+        std::ifstream f(std::string(ZQ_DATA_DIR) + "/" + nom, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
     test::AppliTemp appli;
     test::BancSalle banc;
     SondeMuette sonde;
     ProcessusSeul processus;
-    Robot robot{banc.services, processus, sonde, ParametresInstallation()};
+    LecteurSonEnregistreur son;
+    DatagrammesUdp socket;
+    ClientFtp ftp;
+    Robot robot{banc.services, Plateforme{processus, sonde, son, socket, ftp}, ParametresInstallation()};
 };
 
 } // namespace
@@ -168,13 +174,34 @@ TEST(Demarrage, UnFichierQuiNEstPasUneBaseArrete) {
     EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte.rfind("Fichier " + b.appli.Chemin() + "/Votes.mdb illisible", 0), 0u);
 }
 
-TEST(Demarrage, LesJeuxSontBranchesSurLaSalle) {
+TEST(Demarrage, ChaquePartieRepondDansLaSalle) {
     BancRobot b;
+    b.appli.Ecrit("rights.txt", "[Owners]\r\n1=Boss\r\n");
+    b.appli.Ecrit("Quiz.txt", BancRobot::LitDonnee("Quiz.txt"));
     ASSERT_TRUE(b.robot.Charge());
-    ASSERT_NE(b.robot.jeux, nullptr);
-    EXPECT_EQ(b.robot.aiguillage.quiz, &b.robot.jeux->quiz);
-    EXPECT_EQ(b.robot.aiguillage.qcm, &b.robot.jeux->qcm);
-    EXPECT_EQ(b.robot.commandes.effets, &b.robot.jeux->commandes);
+    b.banc.client.Reglages().pseudoRobot = "Zq";
+    ASSERT_TRUE(b.robot.attachement.ChoisitFenetre(b.banc.client.hPanneau()));
+    ASSERT_TRUE(b.robot.attachement.connection());
+    b.robot.InitialiseConnexion();
+    b.robot.DemarreLecture();
+    b.banc.client.EffaceEnvois();
+
+    // Each command reaches the part that owns it: the games, the pause, the poll.
+    const auto repond = [&b](const std::string& pseudo, const std::string& texte, const std::string& attendu) {
+        const std::size_t avant = b.banc.client.Envois().size();
+        b.banc.client.DitPublic(pseudo, texte);
+        b.banc.ordonnanceur.Avance(3000);
+        bool trouve = false;
+        for (std::size_t i = avant; i < b.banc.client.Envois().size(); ++i)
+            trouve = trouve || b.banc.client.Envois()[i].texte.find(attendu) != std::string::npos;
+        EXPECT_TRUE(trouve) << texte << " should answer " << attendu;
+    };
+    repond("Boss", "!motus on", "MOTUS lanc"_cp);
+    repond("Boss", "!fouras on", "Jeu du p\xE8re fouras lanc\xE9 par Boss.");
+    repond("Boss", "!quiz on", "Quiz lanc"_cp);
+    repond("Anne", "!q", "/msg Anne ");
+    repond("Anne", "!scores", "/msg Anne Score g\xE9n\xE9ral : 0");
+    repond("Anne", "!vote", "/msg Anne ");
     b.robot.scores->EnregistreScore("Anne", 3);
     EXPECT_EQ(b.robot.scores->LitScore("ANNE"), 3);
 }

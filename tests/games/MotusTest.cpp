@@ -366,3 +366,27 @@ TEST_F(MotusTest, NumeroSansLigneNeDonnePasDeMot) {
     EXPECT_FALSE(motus.MotusMotEnJeu());
     EXPECT_TRUE(b.File().empty());
 }
+
+TEST_F(MotusTest, PauseEtReprise) {
+    JeuPausable& jeu = motus;
+    EXPECT_FALSE(jeu.EnCours());
+    jeu.Reprend(true); // not running: nothing to resume
+    EXPECT_FALSE(motus.MinuterieMotus().Enabled());
+
+    motus.DemarreMotus();
+    MaisonEnJeu();
+    EXPECT_EQ(jeu.QuestionOuverte(), "\r\nMotus : " + motus.MasqueMotus);
+    motus.CompteurMotus = 40;
+    jeu.Suspend();
+    EXPECT_FALSE(motus.MinuterieMotus().Enabled());
+    EXPECT_TRUE(jeu.EnCours());
+    jeu.Reprend(false);
+    EXPECT_TRUE(motus.MinuterieMotus().Enabled());
+    EXPECT_EQ(motus.CompteurMotus, 40);
+    jeu.Suspend();
+    jeu.Reprend(true);
+    EXPECT_EQ(motus.CompteurMotus, 0);
+
+    motus.TraitementMotus("MAISON", "J");
+    EXPECT_EQ(jeu.QuestionOuverte(), "");
+}
