@@ -496,6 +496,8 @@ TEST_F(MiniJeuxTest, ContenuLivre) {
     for (int i = 1; i <= m.mots.NbMots; ++i) {
         m.mots.EnvoiMotMelange();
         EXPECT_TRUE(m.mots.MotPose()) << m.mots.MotMelange;
+        // Answers are compared as typed: a ligature no keyboard gives could never be found.
+        EXPECT_EQ(m.mots.MotMelange.find_first_of("\x8c\x9c"), std::string::npos) << m.mots.MotMelange;
         vues.insert(m.mots.MotMelange);
         m.mots.TraitementMotsMel(m.mots.MotMelange, "Paul");
         EXPECT_TRUE(m.mots.MotTrouve()) << i;

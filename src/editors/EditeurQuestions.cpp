@@ -1,0 +1,328 @@
+#include "editors/EditeurQuestions.h"
+
+#include "core/Ini.h"
+#include "core/Texte.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialogues.h"
+#include "platform/Fichiers.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace zq {
+namespace {
+
+constexpr int kDefautBouton2 = 256;
+const std::string kMarque = "****";
+
+// The file's lines, each with its own line break.
+std::vector<std::string> LignesBrutes(const std::string& contenu) {
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    while (debut < contenu.size()) {
+        std::size_t fin = contenu.find_first_of("\r\n", debut);
+        if (fin == std::string::npos) fin = contenu.size();
+        else if (contenu[fin] == '\r' && fin + 1 < contenu.size() && contenu[fin + 1] == '\n') fin += 2;
+        else fin += 1;
+        lignes.push_back(contenu.substr(debut, fin - debut));
+        debut = fin;
+    }
+    return lignes;
+}
+
+} // namespace
+
+// --- the shared editor ---
+
+EditeurQuestions::EditeurQuestions(Dialogues& dialogues, std::size_t nbBoites)
+    : dialogues_(dialogues), nbBoites_(nbBoites) {
+    vue_.boites.assign(nbBoites_, {});
+    sauvees_.assign(nbBoites_, {});
+}
+
+bool EditeurQuestions::Form_Load() {
+    absent_ = false;
+    if (!FichierExiste(Fichier())) {
+        dialogues_.MsgBox(MessageFichierAbsent(), vbOKOnly);
+        absent_ = true;
+        return false;
+    }
+    charge_ = true;
+    // An absent, non-numeric or negative count reads as no question.
+    nombre_ = std::max(0L, LitNombre(LitIni("NbQuestions", "Nombre", Fichier())));
+    vue_.nombreq = nombre_;
+    courante_ = 1;
+    LitEtAffiche(1);
+    ModeEdition(false);
+    return true;
+}
+
+void EditeurQuestions::LitEtAffiche(long n) {
+    std::vector<std::string> boites = LitBoites(n);
+    boites.resize(nbBoites_);
+    vue_.boites = std::move(boites);
+    vue_.numquest = n;
+    vue_.nombreq = nombre_;
+    vue_.precedenteActif = n != 1;
+    vue_.suivanteActif = n != nombre_;
+}
+
+void EditeurQuestions::ModeEdition(bool edition) { vue_.modeEdition = edition; }
+
+void EditeurQuestions::EcritNombre() { EcritIni("NbQuestions", "Nombre", Str(nombre_), Fichier()); }
+
+void EditeurQuestions::precedente_Click() {
+    if (vue_.modeEdition || courante_ <= 1) return;
+    --courante_;
+    LitEtAffiche(courante_);
+}
+
+void EditeurQuestions::Suivante_Click() {
+    if (vue_.modeEdition || courante_ >= nombre_) return;
+    ++courante_;
+    LitEtAffiche(courante_);
+}
+
+void EditeurQuestions::Modifier_Click() {
+    if (vue_.modeEdition) return;
+    sauvees_ = vue_.boites;
+    ModeEdition(true);
+}
+
+void EditeurQuestions::nouvelle_Click() {
+    if (vue_.modeEdition) return;
+    ModeEdition(true);
+    sauvees_ = vue_.boites;
+    indexSauve_ = courante_;
+    ++nombre_;
+    courante_ = nombre_;
+    vue_.boites.assign(nbBoites_, {});
+    vue_.numquest = courante_;
+    vue_.nombreqVisible = false;
+    nouvelle_ = true;
+}
+
+bool EditeurQuestions::Valider_Click(std::vector<std::string> boites) {
+    if (!vue_.modeEdition) return false;
+    boites.resize(nbBoites_);
+    const bool accepte = Verifie(boites);
+    vue_.boites = boites;
+    if (!accepte) return false;
+    ModeEdition(false);
+    const std::string fichier = Fichier();
+    if (nouvelle_) {
+        vue_.numquest = courante_;
+        vue_.nombreqVisible = true;
+        nouvelle_ = false;
+        vue_.nombreq = nombre_;
+        vue_.suivanteActif = false;
+        vue_.precedenteActif = true;
+        EcritNombre();
+    }
+    const std::vector<std::string> sections = Sections();
+    const std::vector<std::string> valeurs = Valeurs(boites);
+    for (std::size_t i = 0; i < sections.size() && i < valeurs.size(); ++i)
+        EcritIni(sections[i], Str(courante_), valeurs[i], fichier);
+    return true;
+}
+
+void EditeurQuestions::Annuler_Click() {
+    if (!vue_.modeEdition) return;
+    ModeEdition(false);
+    vue_.boites = sauvees_;
+    if (nouvelle_) {
+        --nombre_;
+        courante_ = indexSauve_;
+        vue_.numquest = courante_;
+        vue_.nombreqVisible = true;
+        nouvelle_ = false;
+        vue_.nombreq = nombre_;
+        if (courante_ == nombre_) vue_.suivanteActif = false;
+        if (courante_ == 1) vue_.precedenteActif = false;
+    }
+}
+
+void EditeurQuestions::Command1_Click() {
+    // During an edit the count and the saved texts belong to the edit: deleting would corrupt both.
+    if (vue_.modeEdition || nombre_ < 1) return;
+    if (dialogues_.MsgBox("Vous allez supprimer cette question !\nVous Confirmez ?", vbOKCancel | vbQuestion | kDefautBouton2,
+                          "Confirmation de suppression") != vbOK)
+        return;
+    const std::string fichier = Fichier();
+    const std::vector<std::string> sections = Sections();
+    if (courante_ < nombre_)
+        for (long i = courante_; i <= nombre_; ++i)
+            for (const auto& s : sections) EcritIni(s, Str(i), LitIni(s, Str(i + 1), fichier), fichier);
+    for (const auto& s : sections) EcritIni(s, Str(nombre_), MarqueSupprimee(), fichier);
+    courante_ = courante_ < 2 ? 1 : courante_ - 1;
+    LitEtAffiche(courante_);
+    --nombre_;
+    EcritNombre();
+    vue_.nombreq = nombre_;
+}
+
+bool EditeurQuestions::Text1_KeyDown(int codeTouche, const std::string& texte) {
+    if (codeTouche != kToucheEntree) return false;
+    long n = 0;
+    if (!vue_.modeEdition && NumeroAllerA(texte, n) && n >= 1 && n <= nombre_) {
+        LitEtAffiche(n);
+        courante_ = n;
+    }
+    return true;
+}
+
+bool EditeurQuestions::Text1_KeyUp(int codeTouche) {
+    return codeTouche < kToucheChiffrePave0 || codeTouche > kToucheChiffrePave0 + 9;
+}
+
+bool EditeurQuestions::MarqueeASupprimer(const std::string& section, const std::string& cle,
+                                         const std::string& valeur) const {
+    bool dansLesQuestions = false;
+    for (const auto& s : Sections()) dansLesQuestions = dansLesQuestions || EgalTexte(s, section);
+    // A deleted entry's keys always lie above the count: a text of the questions that holds or is
+    // "****" stays.
+    return dansLesQuestions && (valeur == kMarque || valeur.empty()) && IsNumeric(cle) && CLng(Val(cle)) > nombre_;
+}
+
+void EditeurQuestions::Form_Unload() {
+    if (!charge_ || absent_) return;
+    charge_ = false;
+    const std::string fichier = Fichier();
+    const auto contenu = LitFichier(fichier);
+    if (!contenu) return;
+    std::string garde;
+    std::string section;
+    for (const std::string& brute : LignesBrutes(*contenu)) {
+        const std::string ligne = Trim(Replace(Replace(brute, "\r", ""), "\n", ""));
+        if (Left(ligne, 1) == "[" && InStr(ligne, "]") > 0) {
+            section = Trim(Mid(ligne, 2, InStrRev(ligne, "]") - 2));
+        } else if (const long egal = InStr(ligne, "="); egal > 0) {
+            if (MarqueeASupprimer(section, Trim(Left(ligne, egal - 1)), Trim(Mid(ligne, egal + 1)))) continue;
+        }
+        garde += brute;
+    }
+    // The cleaned copy replaces the file in one rename: a failure leaves the old file whole.
+    const std::string nettoyage = FichierNettoyage();
+    if (!EcritFichier(nettoyage, garde)) return;
+    std::error_code ec;
+    std::filesystem::rename(CheminSysteme(nettoyage), CheminSysteme(fichier), ec);
+    if (ec) std::filesystem::remove(CheminSysteme(nettoyage), ec);
+}
+
+// --- quiz ---
+
+std::string EditeurQuiz::Fichier() const { return CheminAppli() + "/Quiz.txt"; }
+std::string EditeurQuiz::FichierNettoyage() const { return CheminAppli() + "/quiznettoyage.txt"; }
+std::string EditeurQuiz::MessageFichierAbsent() const { return "Erreur ! fichier Quiz non trouvé !"_cp; }
+std::vector<std::string> EditeurQuiz::Sections() const { return {"Question", "Réponse"_cp}; }
+long EditeurQuiz::LitNombre(const std::string& valeur) const { return CLng(Val(valeur)); }
+
+std::vector<std::string> EditeurQuiz::LitBoites(long n) {
+    const std::string f = Fichier();
+    return {LitIni("Question", Str(n), f), LitIni("Réponse"_cp, Str(n), f)};
+}
+
+bool EditeurQuiz::Verifie(std::vector<std::string>& boites) {
+    if (boites[0].empty()) {
+        dialogues_.MsgBox("Erreur ! pas de question !!", vbOKOnly);
+        return false;
+    }
+    if (boites[1].empty()) {
+        dialogues_.MsgBox("Erreur ! pas de réponse !!"_cp, vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> EditeurQuiz::Valeurs(const std::vector<std::string>& boites) const { return boites; }
+
+bool EditeurQuiz::NumeroAllerA(const std::string& texte, long& n) const {
+    n = CLng(Val(texte));
+    return true;
+}
+
+// --- QCM ---
+
+std::array<std::string, 5> DecoupePropositions(const std::string& propositions) {
+    std::array<std::string, 5> options;
+    std::vector<long> dieses;
+    for (long depart = 1; dieses.size() < 4;) {
+        const long p = InStr(depart, propositions, "#");
+        if (p == 0) break;
+        dieses.push_back(p);
+        depart = p + 1;
+    }
+    if (dieses.empty()) {
+        options[0] = propositions;
+        return options;
+    }
+    long debut = 1;
+    std::size_t i = 0;
+    for (const long p : dieses) {
+        options[i++] = Trim(Mid(propositions, debut, p - debut));
+        debut = p + 1;
+    }
+    options[i] = Trim(Mid(propositions, debut));
+    return options;
+}
+
+std::string JointPropositions(const std::array<std::string, 5>& o) {
+    const auto plein = [&](std::size_t i) { return !o[i].empty(); };
+    if (plein(0) && plein(1) && !plein(2) && !plein(3) && !plein(4)) return o[0] + "#" + o[1];
+    if (plein(0) && plein(1) && plein(2) && !plein(3) && !plein(4)) return o[0] + "#" + o[1] + "#" + o[2];
+    if (plein(0) && plein(1) && plein(2) && plein(3) && !plein(4))
+        return o[0] + "#" + o[1] + "#" + o[2] + "#" + o[3];
+    return o[0] + "#" + o[1] + "#" + o[2] + "#" + o[3] + "#" + o[4];
+}
+
+std::string EditeurQcm::Fichier() const { return CheminAppli() + "/qcm.txt"; }
+std::string EditeurQcm::FichierNettoyage() const { return CheminAppli() + "/qcmnettoyage.txt"; }
+std::string EditeurQcm::MessageFichierAbsent() const { return "Erreur ! fichier Qcmperso non trouvé !"_cp; }
+std::vector<std::string> EditeurQcm::Sections() const { return {"Questions", "Bonnerep", "propositions"}; }
+long EditeurQcm::LitNombre(const std::string& valeur) const { return CInt(Val(valeur)); }
+
+std::vector<std::string> EditeurQcm::LitBoites(long n) {
+    const std::string f = Fichier();
+    const std::string propositions = LitIni("propositions", Str(n), f);
+    if (propositions.empty())
+        dialogues_.MsgBox("Erreur dans le fichier ! La question " + Str(n) + " n'a pas de propositions !", vbOKOnly);
+    std::vector<std::string> boites{LitIni("Questions", Str(n), f), LitIni("Bonnerep", Str(n), f)};
+    for (auto& o : DecoupePropositions(propositions)) boites.push_back(std::move(o));
+    return boites;
+}
+
+bool EditeurQcm::Verifie(std::vector<std::string>& boites) {
+    std::string& lettre = boites[1];
+    lettre = UCase(lettre);
+    const bool lettreValide = lettre.size() == 1 && lettre[0] >= 'A' && lettre[0] <= 'E';
+    const auto refuse = [&](const std::string& message) {
+        dialogues_.MsgBox(message, vbOKOnly);
+        return false;
+    };
+    if (!lettre.empty() && !lettreValide) {
+        lettre.clear();
+        return refuse("Erreur ! La réponse ne peut-être que A B C D ou E !!"_cp);
+    }
+    if (lettreValide && boites[2 + static_cast<std::size_t>(lettre[0] - 'A')].empty())
+        return refuse("Erreur ! Le champ correspondant à votre réponse est vide !"_cp);
+    if (boites[0].empty()) return refuse("Erreur ! pas de question !!");
+    if (lettre.empty()) return refuse("Erreur ! pas de réponse !!"_cp);
+    if (boites[2].empty() || boites[3].empty()) return refuse("Erreur ! Au moins deux propositions !!");
+    // "#" separates the stored options: one inside an option would shift the letters.
+    for (std::size_t i = 2; i < 7; ++i)
+        if (InStr(boites[i], "#") > 0) return refuse("Erreur ! Le caractère # est interdit dans les propositions !!"_cp);
+    return true;
+}
+
+std::vector<std::string> EditeurQcm::Valeurs(const std::vector<std::string>& boites) const {
+    return {boites[0], boites[1], JointPropositions({boites[2], boites[3], boites[4], boites[5], boites[6]})};
+}
+
+bool EditeurQcm::NumeroAllerA(const std::string& texte, long& n) const {
+    const double v = Val(texte);
+    if (!(v < 32767)) return false;
+    n = CInt(v);
+    return true;
+}
+
+} // namespace zq

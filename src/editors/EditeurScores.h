@@ -1,0 +1,75 @@
+#pragma once
+// The scores editor: both scores of every player side by side, one score changed or erased, all
+// scores wiped after a confirmation, and the export to the desktop. It works on the scores table
+// itself and keeps only what its two lists show.
+#include "games/Scores.h"
+
+#include <string>
+#include <vector>
+
+namespace zq {
+
+class EditeurScores {
+public:
+    enum class Liste { Aucune, Scores, ScoresMot };
+    // The longest value the box takes; larger numbers are held at the 32-bit bound anyway.
+    static constexpr int LongueurMaxScore = 10;
+
+    explicit EditeurScores(Scores& scores);
+
+    // Fills both lists from the table (Form_Load).
+    void Charge();
+
+    // Double click on line `ligne` of a list: picks the nick before the TAB. False (nothing
+    // changes) without a selected line or on a line that holds no TAB.
+    bool DoubleClic(Liste liste, int ligne);
+    // The value box keeps digits and control characters only.
+    static bool TouchePermise(char c);
+    // Enter in the value box: the change confirmation.
+    void Entree(const std::string& saisie);
+    void Oui();  // Command6
+    void Non();  // Command7
+
+    void DemandeEffacement();  // Command10
+    void AnnuleEffacement();   // Command44
+    void ConfirmeEffacement(); // Command55: wipes every score and closes the editor
+    void Exporte();            // ReyCommand4
+
+    // What the window shows. Lines are "Pseudo" TAB value.
+    const std::vector<std::string>& LignesScores() const { return lignesScores_; }
+    const std::vector<std::string>& LignesScoresMot() const { return lignesScoresMot_; }
+    const std::string& PseudoChoisi() const { return pseudo_; }
+    Liste ListeChoisie() const { return liste_; }
+    bool SaisieVisible() const { return saisieVisible_; } // score, Label71, Label72, Label73
+    const std::string& Saisie() const { return saisie_; }
+    bool ConfirmationVisible() const { return confirmationVisible_; } // Frame3
+    const std::string& Msg() const { return msg_; }
+    const std::string& Label12() const { return label12_; }
+    bool EffacementVisible() const { return effacementVisible_; } // FrameRAZ
+    bool Command10Actif() const { return command10Actif_; }
+    bool ReyCommand4Actif() const { return reyCommand4Actif_; }
+    bool Ferme() const { return ferme_; }
+
+    static inline const std::string kListeVide = " Liste vide ";
+
+private:
+    void MasqueSaisie();
+
+    Scores& scores_;
+    std::vector<std::string> lignesScores_;
+    std::vector<std::string> lignesScoresMot_;
+    std::string pseudo_;
+    Liste liste_ = Liste::Aucune;
+    int ligne_ = -1; // the line picked by the double click, rewritten on OUI
+    std::string saisie_;
+    bool saisieVisible_ = false;
+    bool confirmationVisible_ = false;
+    std::string msg_;
+    std::string label12_;
+    bool effacementVisible_ = false;
+    bool command10Actif_ = true;
+    bool reyCommand4Actif_ = true;
+    bool ferme_ = false;
+};
+
+} // namespace zq

@@ -1,0 +1,60 @@
+#pragma once
+// The poll editor: creates the poll of Votes.mdb, shows its results, stops, continues or replaces it.
+#include "room/Sondage.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace zq {
+
+class BaseDonnees;
+class Dialogues;
+
+// The settings window's poll button: its caption says whether a poll exists.
+class BoutonAccesVote {
+public:
+    virtual ~BoutonAccesVote() = default;
+    virtual void CmdAccesVote(const std::string& legende) = 0;
+};
+
+// The results frame.
+struct ResultatsVote {
+    ObjetVote objet;
+    std::array<long, 6> comptes{}; // votes for answers 1..5; [0] unused
+    long total = 0;                // every voter
+};
+
+class EditeurVotes {
+public:
+    // baseVotes: the open Votes.mdb; sondage: the running poll (VoteEnCours, TexteVote).
+    EditeurVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues);
+
+    static std::string LegendeAcceder();    // "  Accéder  "
+    static std::string LegendeCreer();      // "Créer nouveau"
+    // "(n %)": the whole percent of the voters; "(0 %)" while nobody has voted.
+    static std::string PourCent(long compte, long total);
+
+    // Form_Load: the results when a poll exists, none for the entry layout.
+    std::optional<ResultatsVote> Form_Load();
+    // ArretVote is available only while the poll runs.
+    bool ArretVoteDisponible() const { return sondage_.VoteEnCours; }
+
+    // textes: Text1 (question) to Text6 (answer 5). True when the poll was stored: the window closes.
+    bool ValiderVote_Click(const std::array<std::string, 6>& textes);
+    // A new poll: the current one and its votes are deleted once the operator confirms. True when
+    // they were (the entry layout is then shown).
+    bool Editer_Click();
+    void ArretVote_Click();
+    void Continuer_Click();
+    // Stops the poll (kept with its votes); the window closes.
+    void FermerSansValider_Click();
+
+private:
+    BaseDonnees& base_;
+    Sondage& sondage_;
+    BoutonAccesVote& bouton_;
+    Dialogues& dialogues_;
+};
+
+} // namespace zq

@@ -1,0 +1,163 @@
+#include "editors/FenetreDroits.h"
+
+#include "core/Placement.h"
+#include "platform/Cp1252.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace zq {
+namespace {
+
+QLabel* Texte(const char* utf8, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* Bouton(const char* nom, const char* texte, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(texte), parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+// A widget text the rights file can hold: one that survives the trip to cp1252.
+bool TenuEnCp1252(const QString& texte) { return VersQString(DepuisQString(texte)) == texte; }
+
+} // namespace
+
+FenetreAideDroits::FenetreAideDroits(QWidget* parent) : QDialog(parent) {
+    setObjectName("Aide");
+    setWindowTitle(QString::fromUtf8("Aide sur les droits"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Texte("Il existe deux types de commandes :", this));
+    l->addWidget(Texte("Les commandes \"niveau 1\" :", this));
+    l->addWidget(Texte("elles permettent, en plus, de modifier les textes des questions ou des réponses, en ligne, "
+                       "ou d'ajouter ou retirer des points à un user.",
+                       this));
+    l->addWidget(Texte("Les commandes \"niveau 2\" :", this));
+    l->addWidget(Texte("pour lancer les quiz ou les arrêter et exécuter les commandes autorisées au niveau 2.", this));
+    l->addWidget(Texte("Les users autorisés en niveau 1 ont bien entendu accès aux commandes niveau 2 ! ", this));
+}
+
+FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget* parent)
+    : QWidget(parent, Qt::Window), editeur_(droits), fenetreParametres_(fenetreParametres) {
+    setObjectName("Droits");
+    setWindowTitle("Droits");
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Listowners_ = new QListWidget(this);
+    Listowners_->setObjectName("Listowners");
+    listoprs_ = new QListWidget(this);
+    listoprs_->setObjectName("listoprs");
+    nom_owner_ajout_ = new QLineEdit(this);
+    nom_owner_ajout_->setObjectName("nom_owner_ajout");
+    nom_op_ajout_ = new QLineEdit(this);
+    nom_op_ajout_->setObjectName("nom_op_ajout");
+    for (QLineEdit* boite : {nom_owner_ajout_, nom_op_ajout_}) {
+        boite->setText(VersQString(EditeurDroits::TexteIndicatif()));
+        boite->installEventFilter(this);
+    }
+    auto* ajouter_owner = Bouton("ajouter_owner", "Ajouter", this);
+    auto* ajouter_op = Bouton("ajouter_op", "Ajouter", this);
+    auto* supprimer_owner = Bouton("supprimer_owner", "Supprimer", this);
+    auto* supprimer_op = Bouton("supprimer_op", "Supprimer", this);
+    auto* Command3 = Bouton("Command3", "Aide", this);
+
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(Texte("Indiquez ici les pseudos des users autorisés à manipuler le Bot.", this), 0, 0, 1, 2);
+    grille->addWidget(Texte("Commandes niveau 1", this), 1, 0);
+    grille->addWidget(Texte("Commandes niveau 2", this), 1, 1);
+    grille->addWidget(Listowners_, 2, 0);
+    grille->addWidget(listoprs_, 2, 1);
+    grille->addWidget(nom_owner_ajout_, 3, 0);
+    grille->addWidget(nom_op_ajout_, 3, 1);
+    grille->addWidget(ajouter_owner, 4, 0);
+    grille->addWidget(ajouter_op, 4, 1);
+    grille->addWidget(supprimer_owner, 5, 0);
+    grille->addWidget(supprimer_op, 5, 1);
+    grille->addWidget(Texte("Attention !! Les modifications des droits ne seront prises en compte qu'une fois cette "
+                            "fenêtre refermée  !!",
+                            this),
+                      6, 0, 1, 2);
+    grille->addWidget(Command3, 7, 0, 1, 2);
+
+    connect(ajouter_owner, &QPushButton::clicked, this, [this] { Ajoute(NiveauListe::Owners); });
+    connect(ajouter_op, &QPushButton::clicked, this, [this] { Ajoute(NiveauListe::Oprs); });
+    connect(supprimer_owner, &QPushButton::clicked, this, [this] { Supprime(NiveauListe::Owners); });
+    connect(supprimer_op, &QPushButton::clicked, this, [this] { Supprime(NiveauListe::Oprs); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    for (NiveauListe liste : {NiveauListe::Owners, NiveauListe::Oprs})
+        connect(Liste(liste), &QListWidget::currentRowChanged, this,
+                [this, liste](int ligne) { editeur_.Selectionne(liste, ligne); });
+
+    editeur_.Form_Load();
+    Affiche();
+}
+
+FenetreDroits* FenetreDroits::Ouvre(Droits& droits, QWidget& fenetreParametres) {
+    auto* fenetre = new FenetreDroits(droits, &fenetreParametres);
+    CentreFenetre(*fenetre, fenetreParametres);
+    fenetre->show();
+    return fenetre;
+}
+
+QListWidget* FenetreDroits::Liste(NiveauListe liste) const {
+    return liste == NiveauListe::Owners ? Listowners_ : listoprs_;
+}
+
+QLineEdit* FenetreDroits::Boite(NiveauListe liste) const {
+    return liste == NiveauListe::Owners ? nom_owner_ajout_ : nom_op_ajout_;
+}
+
+void FenetreDroits::Affiche() {
+    for (NiveauListe liste : {NiveauListe::Owners, NiveauListe::Oprs}) {
+        QListWidget* l = Liste(liste);
+        const QSignalBlocker bloque(l);
+        l->clear();
+        for (const auto& nom : editeur_.Noms(liste)) l->addItem(VersQString(nom));
+        l->setCurrentRow(editeur_.Selection(liste));
+    }
+}
+
+void FenetreDroits::Ajoute(NiveauListe liste) {
+    QLineEdit* boite = Boite(liste);
+    if (!TenuEnCp1252(boite->text())) return;
+    if (EditeurDroits::VideLaBoite(editeur_.Ajoute(liste, DepuisQString(boite->text())))) boite->clear();
+    Affiche();
+}
+
+void FenetreDroits::Supprime(NiveauListe liste) {
+    editeur_.Supprime(liste);
+    Affiche();
+}
+
+void FenetreDroits::Command3_Click() {
+    if (!aide_) aide_ = new FenetreAideDroits(this);
+    CentreFenetre(*aide_, fenetreParametres_ ? *fenetreParametres_ : static_cast<const QWidget&>(*this));
+    aide_->show();
+}
+
+bool FenetreDroits::eventFilter(QObject* objet, QEvent* e) {
+    // A click in a name box empties it (the placeholder is its text).
+    if (e->type() == QEvent::MouseButtonPress && (objet == nom_owner_ajout_ || objet == nom_op_ajout_))
+        static_cast<QLineEdit*>(objet)->clear();
+    return QWidget::eventFilter(objet, e);
+}
+
+void FenetreDroits::closeEvent(QCloseEvent* e) {
+    if (!ferme_) {
+        ferme_ = true;
+        editeur_.Form_Unload();
+    }
+    if (aide_) aide_->close();
+    e->accept();
+}
+
+} // namespace zq

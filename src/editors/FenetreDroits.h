@@ -1,0 +1,56 @@
+#pragma once
+// The window Droits and its help window Aide: the two rights lists, rewritten when it closes.
+#include "editors/EditeurDroits.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+
+namespace zq {
+
+// "Aide sur les droits": fixed texts.
+class FenetreAideDroits final : public QDialog {
+    Q_OBJECT
+public:
+    explicit FenetreAideDroits(QWidget* parent = nullptr);
+};
+
+class FenetreDroits final : public QWidget {
+    Q_OBJECT
+public:
+    // fenetreParametres: the settings window, over which the help opens (this window when null).
+    FenetreDroits(Droits& droits, QWidget* fenetreParametres = nullptr, QWidget* parent = nullptr);
+
+    // Opens the window centred over the settings window; it rewrites the lists and deletes itself
+    // when closed.
+    static FenetreDroits* Ouvre(Droits& droits, QWidget& fenetreParametres);
+
+    EditeurDroits& Editeur() { return editeur_; }
+    FenetreAideDroits* Aide() const { return aide_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void Ajoute(NiveauListe liste);
+    void Supprime(NiveauListe liste);
+    void Command3_Click();
+    void Affiche();
+    QListWidget* Liste(NiveauListe liste) const;
+    QLineEdit* Boite(NiveauListe liste) const;
+
+    EditeurDroits editeur_;
+    QWidget* fenetreParametres_;
+    QListWidget* Listowners_;
+    QListWidget* listoprs_;
+    QLineEdit* nom_owner_ajout_;
+    QLineEdit* nom_op_ajout_;
+    QPointer<FenetreAideDroits> aide_;
+    bool ferme_ = false;
+};
+
+} // namespace zq

@@ -1,0 +1,190 @@
+#include "editors/FenetreQuestions.h"
+
+#include "core/Placement.h"
+#include "platform/Cp1252.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace zq {
+namespace {
+
+struct Boite {
+    const char* nom;
+    const char* etiquette;
+};
+
+const std::vector<Boite> kBoitesQuiz = {{"Question", "Question n°"}, {"reponse", "Réponse:"}};
+const std::vector<Boite> kBoitesQcm = {{"Question", "Question n°"}, {"reponse", "Bonne réponse :"},
+                                       {"propA", "A :"},           {"propB", "B :"},
+                                       {"propC", "C :"},           {"propD", "D :"},
+                                       {"propE", "E :"}};
+
+// VB colours are BGR: 255 is red, &HC00000 is blue 192.
+const QColor kRougeConsultation(255, 0, 0);
+const QColor kBleuEdition(0, 0, 192);
+
+QPushButton* Bouton(const char* nom, const char* texte, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(texte), parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+} // namespace
+
+int CodeToucheVB(int cleQt, Qt::KeyboardModifiers modificateurs) {
+    if (cleQt == Qt::Key_Return || cleQt == Qt::Key_Enter) return kToucheEntree;
+    if (cleQt >= Qt::Key_0 && cleQt <= Qt::Key_9)
+        return (modificateurs & Qt::KeypadModifier) ? kToucheChiffrePave0 + (cleQt - Qt::Key_0) : cleQt;
+    if (cleQt >= Qt::Key_Space && cleQt <= Qt::Key_AsciiTilde) return cleQt;
+    return 0;
+}
+
+FenetreQuestions::FenetreQuestions(Genre genre, Dialogues& dialogues, QWidget* parent) : QWidget(parent, Qt::Window) {
+    const bool quiz = genre == Genre::Quiz;
+    if (quiz) editeur_ = std::make_unique<EditeurQuiz>(dialogues);
+    else editeur_ = std::make_unique<EditeurQcm>(dialogues);
+    setObjectName(quiz ? "QuizEdit" : "QcmEdit");
+    setWindowTitle(quiz ? "Editeur des questions Quiz " : "Editeur des questions QCM");
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* grille = new QGridLayout;
+    numquest_ = new QLabel(this);
+    numquest_->setObjectName("numquest");
+    nombreq_ = new QLabel(this);
+    nombreq_->setObjectName("nombreq");
+    Label2_ = new QLabel("questions", this);
+    Label2_->setObjectName("Label2");
+    auto* entete = new QHBoxLayout;
+    auto* Label1 = new QLabel(QString::fromUtf8("Question n°"), this);
+    Label1->setObjectName("Label1");
+    entete->addWidget(Label1);
+    entete->addWidget(numquest_);
+    entete->addStretch();
+    entete->addWidget(nombreq_);
+    entete->addWidget(Label2_);
+
+    int ligne = 0;
+    for (const Boite& b : quiz ? kBoitesQuiz : kBoitesQcm) {
+        auto* boite = new QLineEdit(this);
+        boite->setObjectName(b.nom);
+        boites_.push_back(boite);
+        if (ligne > 0) {
+            auto* etiquette = new QLabel(QString::fromUtf8(b.etiquette), this);
+            if (quiz) etiquette->setObjectName("Label3");
+            grille->addWidget(etiquette, ligne, 0);
+        }
+        grille->addWidget(boite, ligne, 1);
+        ++ligne;
+    }
+
+    precedente_ = Bouton("precedente", "Précédente", this);
+    Suivante_ = Bouton("Suivante", "Suivante", this);
+    Modifier_ = Bouton("Modifier", "Modifier", this);
+    nouvelle_ = Bouton("nouvelle", "Nouvelle question", this);
+    Valider_ = Bouton("Valider", "Valider", this);
+    Annuler_ = Bouton("Annuler", "Annuler", this);
+    Command1_ = Bouton("Command1", "Supprimer", this);
+    AllerA_ = new QLabel(QString::fromUtf8("Aller à la question"), this);
+    AllerA_->setObjectName("AllerA");
+    Text1_ = new QLineEdit(this);
+    Text1_->setObjectName("Text1");
+    Text1_->installEventFilter(this);
+
+    auto* boutons = new QHBoxLayout;
+    for (QPushButton* b : {precedente_, Suivante_, Modifier_, nouvelle_, Valider_, Annuler_, Command1_})
+        boutons->addWidget(b);
+    auto* allerA = new QHBoxLayout;
+    allerA->addWidget(AllerA_);
+    allerA->addWidget(Text1_);
+    allerA->addStretch();
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(entete);
+    l->addLayout(grille);
+    l->addLayout(boutons);
+    l->addLayout(allerA);
+
+    const auto relie = [this](QPushButton* b, auto action) {
+        connect(b, &QPushButton::clicked, this, [this, action] {
+            action();
+            Affiche();
+        });
+    };
+    relie(precedente_, [this] { editeur_->precedente_Click(); });
+    relie(Suivante_, [this] { editeur_->Suivante_Click(); });
+    relie(Modifier_, [this] { editeur_->Modifier_Click(); });
+    relie(nouvelle_, [this] { editeur_->nouvelle_Click(); });
+    relie(Valider_, [this] { editeur_->Valider_Click(TextesDesBoites()); });
+    relie(Annuler_, [this] { editeur_->Annuler_Click(); });
+    relie(Command1_, [this] { editeur_->Command1_Click(); });
+
+    editeur_->Form_Load();
+    Affiche();
+}
+
+FenetreQuestions* FenetreQuestions::Ouvre(Genre genre, Dialogues& dialogues, QWidget& appelante) {
+    auto fenetre = std::make_unique<FenetreQuestions>(genre, dialogues);
+    if (fenetre->FichierEditeurAbsent()) return nullptr;
+    CentreFenetre(*fenetre, appelante);
+    fenetre->show();
+    return fenetre.release(); // deletes itself when closed
+}
+
+std::vector<std::string> FenetreQuestions::TextesDesBoites() const {
+    std::vector<std::string> textes;
+    for (const QLineEdit* b : boites_) textes.push_back(DepuisQString(b->text()));
+    return textes;
+}
+
+void FenetreQuestions::Affiche() {
+    const VueQuestions& v = editeur_->Vue();
+    QPalette palette = boites_.front()->palette();
+    palette.setColor(QPalette::Text, v.modeEdition ? kBleuEdition : kRougeConsultation);
+    for (std::size_t i = 0; i < boites_.size(); ++i) {
+        const QSignalBlocker bloque(boites_[i]);
+        boites_[i]->setText(i < v.boites.size() ? VersQString(v.boites[i]) : QString());
+        boites_[i]->setReadOnly(!v.modeEdition);
+        boites_[i]->setPalette(palette);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{precedente_, Suivante_, Modifier_, nouvelle_, AllerA_, Text1_})
+        w->setVisible(!v.modeEdition);
+    Valider_->setVisible(v.modeEdition);
+    Annuler_->setVisible(v.modeEdition);
+    Command1_->setEnabled(editeur_->Commande1Active());
+    precedente_->setEnabled(v.precedenteActif);
+    Suivante_->setEnabled(v.suivanteActif);
+    numquest_->setText(QString::number(v.numquest));
+    nombreq_->setText(QString::number(v.nombreq));
+    nombreq_->setVisible(v.nombreqVisible);
+    Label2_->setVisible(v.nombreqVisible);
+}
+
+bool FenetreQuestions::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == Text1_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        auto* touche = static_cast<QKeyEvent*>(e);
+        const int code = CodeToucheVB(touche->key(), touche->modifiers());
+        if (e->type() == QEvent::KeyPress && code == kToucheEntree) {
+            if (editeur_->Text1_KeyDown(code, DepuisQString(Text1_->text()))) Text1_->clear();
+            Affiche();
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease && !touche->isAutoRepeat() && EditeurQuestions::Text1_KeyUp(code))
+            Text1_->clear();
+    }
+    return QWidget::eventFilter(objet, e);
+}
+
+void FenetreQuestions::closeEvent(QCloseEvent* e) {
+    editeur_->Form_Unload();
+    e->accept();
+}
+
+} // namespace zq

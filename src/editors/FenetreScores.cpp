@@ -1,0 +1,179 @@
+#include "editors/FenetreScores.h"
+
+#include "core/Placement.h"
+#include "core/Texte.h"
+#include "platform/Cp1252.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace zq {
+namespace {
+
+QLabel* Etiquette(const char* nom, const char* utf8, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
+    l->setObjectName(nom);
+    return l;
+}
+
+QPushButton* Bouton(const char* nom, const char* utf8, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(utf8), parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+// The values line up after the nicks, as the list's tab stop at 70 dialog units did.
+QString LigneAffichee(const std::string& ligne) {
+    const long tab = InStr(ligne, "\t");
+    if (tab == 0) return VersQString(ligne);
+    return VersQString(Left(ligne, tab - 1)).leftJustified(18) + " " + VersQString(Mid(ligne, tab + 1));
+}
+
+} // namespace
+
+FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent)
+    : QWidget(parent, Qt::Window), editeur_(scores) {
+    setObjectName("scoresedit");
+    setWindowTitle("EDITION DES SCORES");
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    scores_ = new QListWidget(this);
+    scores_->setObjectName("scores");
+    scoresmot_ = new QListWidget(this);
+    scoresmot_->setObjectName("scoresmot");
+    for (QListWidget* l : {scores_, scoresmot_}) l->setFont(fixe);
+
+    score_ = new QLineEdit(this);
+    score_->setObjectName("score");
+    // Digits only; editing keys work as usual.
+    score_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("[0-9]{0,%1}").arg(EditeurScores::LongueurMaxScore)), score_));
+    Label71_ = Etiquette("Label71", "Pseudo : ", this);
+    Label72_ = Etiquette("Label72", "Nouvelle valeur : ", this);
+    Label73_ = Etiquette("Label73", "", this);
+
+    Frame3_ = new QFrame(this);
+    Frame3_->setObjectName("Frame3");
+    Frame3_->setFrameShape(QFrame::StyledPanel);
+    msg_ = Etiquette("msg", "", Frame3_);
+    Label12_ = Etiquette("Label12", "", Frame3_);
+    auto* Command6 = Bouton("Command6", "OUI", Frame3_);
+    auto* Command7 = Bouton("Command7", "NON", Frame3_);
+    auto* l3 = new QGridLayout(Frame3_);
+    l3->addWidget(msg_, 0, 0, 1, 2);
+    l3->addWidget(Label12_, 1, 0, 1, 2);
+    l3->addWidget(Etiquette("Label75", "Vous confirmez ?", Frame3_), 2, 0, 1, 2);
+    l3->addWidget(Command6, 3, 0);
+    l3->addWidget(Command7, 3, 1);
+
+    FrameRAZ_ = new QFrame(this);
+    FrameRAZ_->setObjectName("FrameRAZ");
+    FrameRAZ_->setFrameShape(QFrame::StyledPanel);
+    auto* Command55 = Bouton("Command55", "OUI", FrameRAZ_);
+    auto* Command44 = Bouton("Command44", "NON", FrameRAZ_);
+    auto* lr = new QGridLayout(FrameRAZ_);
+    lr->addWidget(Etiquette("Label74", "Vous allez mettre TOUS les scores à zéro !!", FrameRAZ_), 0, 0, 1, 2);
+    lr->addWidget(Etiquette("Label76", "Vous confirmez ?", FrameRAZ_), 1, 0, 1, 2);
+    lr->addWidget(Command55, 2, 0);
+    lr->addWidget(Command44, 2, 1);
+
+    Command10_ = Bouton("Command10", "Remettre tous les scores à zéro", this);
+    ReyCommand4_ = Bouton("ReyCommand4", "Exporter les scores", this);
+
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(Etiquette("Label61", "Quizz - QCM - Enigmes - Maths", this), 0, 0);
+    grille->addWidget(Etiquette("Label62", "Motus uniquement", this), 0, 1);
+    grille->addWidget(scores_, 1, 0);
+    grille->addWidget(scoresmot_, 1, 1);
+    grille->addWidget(Etiquette("Label66", "Double cliquez sur une ligne pour modifier un score", this), 2, 0, 1, 2);
+    auto* saisie = new QHBoxLayout;
+    saisie->addWidget(Label71_);
+    saisie->addWidget(Label73_);
+    saisie->addWidget(Label72_);
+    saisie->addWidget(score_);
+    grille->addLayout(saisie, 3, 0, 1, 2);
+    grille->addWidget(Frame3_, 4, 0, 1, 2);
+    grille->addWidget(FrameRAZ_, 5, 0, 1, 2);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(Command10_);
+    boutons->addWidget(ReyCommand4_);
+    grille->addLayout(boutons, 6, 0, 1, 2);
+
+    connect(scores_, &QListWidget::itemDoubleClicked, this,
+            [this] { DoubleClic(EditeurScores::Liste::Scores, scores_); });
+    connect(scoresmot_, &QListWidget::itemDoubleClicked, this,
+            [this] { DoubleClic(EditeurScores::Liste::ScoresMot, scoresmot_); });
+    connect(score_, &QLineEdit::returnPressed, this, [this] {
+        editeur_.Entree(DepuisQString(score_->text()));
+        Affiche();
+    });
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        editeur_.Oui();
+        Affiche();
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        editeur_.Non();
+        Affiche();
+    });
+    connect(Command10_, &QPushButton::clicked, this, [this] {
+        editeur_.DemandeEffacement();
+        Affiche();
+    });
+    connect(Command44, &QPushButton::clicked, this, [this] {
+        editeur_.AnnuleEffacement();
+        Affiche();
+    });
+    connect(Command55, &QPushButton::clicked, this, [this] {
+        editeur_.ConfirmeEffacement();
+        Affiche();
+        close();
+    });
+    connect(ReyCommand4_, &QPushButton::clicked, this, [this] { editeur_.Exporte(); });
+
+    editeur_.Charge();
+    Affiche();
+    if (opener) {
+        adjustSize();
+        CentreFenetre(*this, *opener);
+    }
+}
+
+void FenetreScores::DoubleClic(EditeurScores::Liste liste, QListWidget* widget) {
+    if (editeur_.DoubleClic(liste, widget->currentRow())) {
+        score_->clear();
+        score_->setFocus();
+    }
+    Affiche();
+}
+
+void FenetreScores::Affiche() {
+    const auto remplit = [](QListWidget* widget, const std::vector<std::string>& lignes) {
+        const int courant = widget->currentRow();
+        widget->clear();
+        for (const std::string& l : lignes) widget->addItem(LigneAffichee(l));
+        widget->setCurrentRow(courant < widget->count() ? courant : -1);
+    };
+    remplit(scores_, editeur_.LignesScores());
+    remplit(scoresmot_, editeur_.LignesScoresMot());
+    const bool saisie = editeur_.SaisieVisible();
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, Label71_, Label72_, Label73_}) w->setVisible(saisie);
+    Label73_->setText(VersQString(editeur_.PseudoChoisi()));
+    if (!saisie) score_->clear();
+    Frame3_->setVisible(editeur_.ConfirmationVisible());
+    msg_->setText(VersQString(editeur_.Msg()));
+    Label12_->setText(VersQString(editeur_.Label12()));
+    FrameRAZ_->setVisible(editeur_.EffacementVisible());
+    Command10_->setEnabled(editeur_.Command10Actif());
+    ReyCommand4_->setEnabled(editeur_.ReyCommand4Actif());
+}
+
+} // namespace zq

@@ -1,0 +1,176 @@
+#include "editors/FenetresContenus.h"
+
+#include "platform/Cp1252.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zq {
+namespace {
+
+QLabel* Etiquette(const char* utf8, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* Bouton(const char* nom, const char* utf8, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(utf8), parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+// The longest text the ini reader gives back: a longer one would not survive the next start.
+constexpr int kLongueurMaxIni = 799;
+
+} // namespace
+
+FenetreAnnonces::FenetreAnnonces(Annonces& annonces, Dialogues& dialogues, AppelsAnnonces appels, QWidget* parent)
+    : QWidget(parent, Qt::Window), editeur_(annonces, dialogues, std::move(appels)) {
+    setObjectName("Annonces");
+    setWindowTitle("Annonces");
+    Listedesannonces_ = new QListWidget(this);
+    Listedesannonces_->setObjectName("Listedesannonces");
+    Nouvannonce_ = new QLineEdit(this);
+    Nouvannonce_->setObjectName("Nouvannonce");
+    Nouvannonce_->setMaxLength(kLongueurMaxIni);
+    ajout_annonce_ = Bouton("ajout_annonce", "Ajouter", this);
+    auto* Command1 = Bouton("Command1", "Supprimer", this);
+    auto* Modifier = Bouton("Modifier", "Modifier", this);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Listedesannonces_);
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(Etiquette("Ligne à ajouter :", this));
+    ligne->addWidget(Nouvannonce_, 1);
+    ligne->addWidget(ajout_annonce_);
+    l->addLayout(ligne);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(Command1);
+    boutons->addWidget(Modifier);
+    l->addLayout(boutons);
+    l->addWidget(Etiquette("Annonce multilignes  : mettez le caractère $ pour entraîner un retour à la ligne au "
+                           "moment de la diffusion de l'annonce !",
+                           this));
+    l->addWidget(Etiquette("Attention !! Les modifications des annonces ne seront prises en compte qu'une fois "
+                           "cette fenêtre refermée !",
+                           this));
+
+    connect(ajout_annonce_, &QPushButton::clicked, this, [this] {
+        if (editeur_.Ajoute(DepuisQString(Nouvannonce_->text()))) Nouvannonce_->clear();
+        Affiche();
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        editeur_.Supprime(Listedesannonces_->currentRow());
+        Affiche();
+    });
+    connect(Modifier, &QPushButton::clicked, this, [this] {
+        if (const auto texte = editeur_.Modifie(Listedesannonces_->currentRow())) Nouvannonce_->setText(VersQString(*texte));
+        Affiche();
+    });
+}
+
+void FenetreAnnonces::showEvent(QShowEvent* e) {
+    if (!charge_) {
+        editeur_.Charge();
+        charge_ = true;
+        Affiche();
+    }
+    QWidget::showEvent(e);
+}
+
+void FenetreAnnonces::closeEvent(QCloseEvent* e) {
+    if (charge_) {
+        editeur_.Ferme();
+        charge_ = false;
+    }
+    QWidget::closeEvent(e);
+}
+
+void FenetreAnnonces::Affiche() {
+    Listedesannonces_->clear();
+    for (const std::string& ligne : editeur_.Lignes()) Listedesannonces_->addItem(VersQString(ligne));
+    ajout_annonce_->setEnabled(!editeur_.Pleine());
+}
+
+FenetreAccueil::FenetreAccueil(GenreAccueil genre, ReglagesAccueil& reglages, std::function<void()> decocheCase,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), editeur_(genre, reglages, std::move(decocheCase)) {
+    const bool publique = genre == GenreAccueil::Public;
+    setObjectName(publique ? "Messaccueil" : "Messperso");
+    setWindowTitle(publique ? "Message aux entrants" : "Message perso aux entrants");
+    boite_ = new QLineEdit(this);
+    boite_->setObjectName(publique ? "annonceaccueil" : "annonceperso");
+    boite_->setMaxLength(kLongueurMaxIni);
+    Modifier_ = Bouton("Modifier", "Modifier", this);
+    Valider_ = Bouton("Valider", "Valider", this);
+    Annuler_ = Bouton("Annuler", "Annuler", this);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Etiquette(publique ? "Message d'accueil général à afficher sur la room à tous les entrants en public "
+                                      "sur la room"
+                                    : "Message d'accueil général à afficher sur la room à tous les entrants en message "
+                                      "personnel",
+                           this));
+    l->addWidget(boite_);
+    l->addWidget(Etiquette("Utilisez $N pour remplacer le pseudo  - Message limité à 120 caractères.", this));
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(Modifier_);
+    boutons->addWidget(Valider_);
+    boutons->addWidget(Annuler_);
+    l->addLayout(boutons);
+
+    connect(Modifier_, &QPushButton::clicked, this, [this] {
+        editeur_.Modifier();
+        Affiche();
+    });
+    connect(Valider_, &QPushButton::clicked, this, [this] {
+        editeur_.Valider(DepuisQString(boite_->text()));
+        Affiche();
+    });
+    connect(Annuler_, &QPushButton::clicked, this, [this] {
+        editeur_.Annuler();
+        Affiche();
+    });
+    editeur_.Charge();
+    Affiche();
+}
+
+void FenetreAccueil::showEvent(QShowEvent* e) {
+    editeur_.Charge();
+    Affiche();
+    QWidget::showEvent(e);
+}
+
+void FenetreAccueil::Affiche() {
+    boite_->setText(VersQString(editeur_.Texte()));
+    boite_->setReadOnly(editeur_.Verrouille());
+    Modifier_->setEnabled(editeur_.ModifierActif());
+    Valider_->setEnabled(editeur_.ValiderActif());
+    Annuler_->setEnabled(editeur_.AnnulerActif());
+}
+
+FenetreAideMsgAccueil::FenetreAideMsgAccueil(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("AideMsgAccueil");
+    setWindowTitle(QString::fromUtf8("Aide : Message d'accueil"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Etiquette("Cette fonction vous permet de faire diffuser à tous les users entrant sur la room deux "
+                           "messages, identiques pour tous. Un de ces messages est diffusé en room, l'autre en message "
+                           "privé. Ces deux messages seront identiques pour tous les users.",
+                           this));
+    l->addWidget(Etiquette("Si le message général public n'est pas configuré, c'est le message standard qui sera "
+                           "émis. Pour empêcher l'émission de ce dernier, décocher la case \"Par défaut\".   Aucun "
+                           "message n'accueillera alors les entrants.",
+                           this));
+    auto* Command1 = Bouton("Command1", "Fermer", this);
+    l->addWidget(Command1);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+} // namespace zq

@@ -1,0 +1,116 @@
+#include "editors/FenetresReglages.h"
+
+#include "core/Placement.h"
+#include "platform/Cp1252.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zq {
+namespace {
+
+QLabel* Etiquette(const char* nom, const char* utf8, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
+    l->setObjectName(nom);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* Bouton(const char* nom, const char* utf8, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(utf8), parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+QLineEdit* Boite(const QString& nom, QWidget* parent) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+} // namespace
+
+FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent)
+    : QWidget(parent, Qt::Window), editeur_(textes, std::move(fichierLangue)) {
+    setObjectName("MsgKickQuestInterdite");
+    setWindowTitle(QString::fromUtf8("Message de kick de la question interdite"));
+    RaisonKick_ = Boite("RaisonKick", this);
+    auto* Command1 = Bouton("Command1", "Valider et fermer", this);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Etiquette("Label1", "Message de kick de la question interdite", this));
+    l->addWidget(Etiquette("Label5", "Raison qui sera donnée pour le kick de la question interdite : ", this));
+    l->addWidget(RaisonKick_);
+    l->addWidget(Etiquette("Label3",
+                           "Attention !! Les modifications ne seront prises en compte qu'une fois cette fenêtre "
+                           "refermée !",
+                           this));
+    l->addWidget(Command1);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        hide();
+        editeur_.Valide(DepuisQString(RaisonKick_->text()));
+    });
+}
+
+void FenetreRaisonKick::showEvent(QShowEvent* e) {
+    // A newer reason may have come from the remote control since the window was last shown.
+    RaisonKick_->setText(VersQString(editeur_.Charge()));
+    QWidget::showEvent(e);
+}
+
+FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDemarrage, QWidget* fenetreParametres,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Window), editeur_(CommandesDemarrage) {
+    setObjectName("CommandesDem");
+    setWindowTitle(QString::fromUtf8("Commandes à envoyer en room au démarrage"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(Etiquette("Label1",
+                                "Les commandes qui suivent seront envoyées en room après la connexion du robot, "
+                                "telles quelles.",
+                                this),
+                      0, 0, 1, 2);
+    for (int k = 0; k < 3; ++k) {
+        boites_[static_cast<std::size_t>(k)] = Boite(QString("ReyTextBox%1").arg(k + 1), this);
+        boites_[static_cast<std::size_t>(k)]->setText(VersQString(editeur_.Charge()[static_cast<std::size_t>(k)]));
+        auto* effacer = new QPushButton("Effacer", this);
+        effacer->setObjectName(QString("ReyCommand%1").arg(k + 2));
+        grille->addWidget(boites_[static_cast<std::size_t>(k)], k + 1, 0);
+        grille->addWidget(effacer, k + 1, 1);
+        QLineEdit* boite = boites_[static_cast<std::size_t>(k)];
+        connect(effacer, &QPushButton::clicked, boite, &QLineEdit::clear);
+    }
+    auto* ReyCommand1 = Bouton("ReyCommand1", "Valider et fermer", this);
+    grille->addWidget(ReyCommand1, 4, 0, 1, 2);
+    connect(ReyCommand1, &QPushButton::clicked, this, [this] {
+        std::array<std::string, 3> textes;
+        for (std::size_t k = 0; k < 3; ++k) textes[k] = DepuisQString(boites_[k]->text());
+        editeur_.Valide(textes);
+        close();
+    });
+    if (fenetreParametres) {
+        adjustSize();
+        CentreFenetre(*this, *fenetreParametres);
+    }
+}
+
+FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* parent)
+    : QWidget(parent, Qt::Window), editeur_(MotPasseSysteme) {
+    setObjectName("MotdePasse");
+    setWindowTitle(QString::fromUtf8("Mot de passe système"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Text1_ = Boite("Text1", this);
+    Text1_->setEchoMode(QLineEdit::Password);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Etiquette("Label1", "Le mot de passe système est demandé pour confirmer l'effacement des scores.", this));
+    l->addWidget(Text1_);
+    l->addWidget(Etiquette("Label2", "Tapez \"Entrée\" pour valider votre mot de passe", this));
+    connect(Text1_, &QLineEdit::returnPressed, this, [this] {
+        editeur_.Valide(DepuisQString(Text1_->text()));
+        close();
+    });
+}
+
+} // namespace zq

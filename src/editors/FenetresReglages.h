@@ -1,0 +1,49 @@
+#pragma once
+// The windows of the three small settings: MsgKickQuestInterdite, CommandesDem and MotdePasse.
+#include "editors/PetitsReglages.h"
+
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+
+namespace zq {
+
+// Hidden, not destroyed, by its button; the reason is read from the file each time it is shown.
+class FenetreRaisonKick final : public QWidget {
+    Q_OBJECT
+public:
+    FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    EditeurRaisonKick editeur_;
+    QLineEdit* RaisonKick_;
+};
+
+class FenetreCommandesDem final : public QWidget {
+    Q_OBJECT
+public:
+    // fenetreParametres: the settings window, over which it is centred.
+    FenetreCommandesDem(std::array<std::string, 3>& CommandesDemarrage, QWidget* fenetreParametres = nullptr,
+                        QWidget* parent = nullptr);
+
+private:
+    EditeurCommandesDem editeur_;
+    std::array<QLineEdit*, 3> boites_{};
+};
+
+// Shows no stored password: the box starts empty and hides what is typed.
+class FenetreMotDePasse final : public QWidget {
+    Q_OBJECT
+public:
+    explicit FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* parent = nullptr);
+
+private:
+    EditeurMotPasseSysteme editeur_;
+    QLineEdit* Text1_;
+};
+
+} // namespace zq

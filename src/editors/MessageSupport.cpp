@@ -1,0 +1,45 @@
+#include "editors/MessageSupport.h"
+
+#include "room/LienServeur.h"
+
+#include <utility>
+
+namespace zq {
+
+MessageSupport::MessageSupport(Sommeil& sommeil, AppelsMessageSupport appels)
+    : sommeil_(sommeil), appels_(std::move(appels)) {}
+
+void MessageSupport::Charge() {
+    if (appels_.EffaceMessageTransmis) appels_.EffaceMessageTransmis();
+}
+
+void MessageSupport::Envoi(const std::string& Pseudo, const std::string& Visio, const std::string& Email,
+                           const std::string& Texte) {
+    if (caption_ == kCorrige) {
+        caption_ = kEnvoyer;
+        cadre_ = PlaceCadre::Normale;
+        return;
+    }
+    if (Pseudo.empty() || Visio.empty() || Email.empty() || Texte.empty()) {
+        couleurCadre_ = kRouge;
+        cadre_ = PlaceCadre::SurTexte;
+        label7_ = kErreur;
+        couleurLabel7_ = kBlanc;
+        caption_ = kCorrige;
+        return;
+    }
+    const std::string separateur = "#£"_cp;
+    if (appels_.EnvoiSocket) appels_.EnvoiSocket("MSG" + Pseudo + separateur + Visio + separateur + Email + separateur + Texte);
+    couleurCadre_ = kVert;
+    label7_ = kEnCours;
+    sommeil_.Dors(1000);
+}
+
+void MessageSupport::MontreMessageTransmis() {
+    couleurCadre_ = LienServeur::kCouleurMessageTransmis;
+    cadre_ = PlaceCadre::HautDeTexte;
+    label7_ = LienServeur::kTexteMessageTransmis;
+    envoiActif_ = false;
+}
+
+} // namespace zq

@@ -1,0 +1,53 @@
+#pragma once
+// The windows of the remote control: the password window MotdePasseTelec and the connection
+// codes window numtelec. Their rules live in MotPasseTelec.h.
+#include "settings/MotPasseTelec.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace zq {
+
+class MotdePasseTelec : public QWidget {
+public:
+    static inline const std::string kLabel1 =
+        "Ce mot de passe est demandé pour authentifier les ordres reçus de la télécommande"_cp;
+    static inline const std::string kLabel1Retabli = kLabel1 + ".";
+    static inline const std::string kErreur =
+        "Erreur : le mot de passe doit être différent du mot de passe système !"_cp;
+    // VB colours are &HBBGGRR: 255 is red, &HFF0000 blue.
+    static constexpr QRgb kRouge = 0xFF0000;
+    static constexpr QRgb kBleu = 0x0000FF;
+
+    // delaiErreurMs: how long the refusal stays shown. The window never shows a stored password.
+    explicit MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent = nullptr, int delaiErreurMs = 2000);
+
+    // Enter in Text1.
+    void Text1_Entree();
+    void ErreurMdp();
+
+    QLineEdit* Text1() const { return text1_; }
+    QLabel* Label1() const { return label1_; }
+
+private:
+    ChoixMotPasseTelec choix_;
+    QLineEdit* text1_;
+    QLabel* label1_;
+    QTimer finErreur_;
+};
+
+class numtelec : public QWidget {
+public:
+    explicit numtelec(const CodesTelec& codes, QWidget* parent = nullptr);
+};
+
+// Opens the codes window centred over the settings window, not modal (codesynctelec and
+// ReyCommand1 of the settings window); it deletes itself when closed.
+numtelec* MontreNumtelec(const CodesTelec& codes, QWidget& reglages);
+// Opens the password window centred over the settings window, not modal.
+MotdePasseTelec* MontreMotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget& reglages);
+
+} // namespace zq

@@ -1,0 +1,163 @@
+#include "settings/LienTelec.h"
+
+#include "core/Texte.h"
+#include "core/Trame.h"
+#include "games/Scores.h"
+#include "room/Langue.h"
+#include "room/SortieSalle.h"
+#include "settings/ContenusTelec.h"
+#include "settings/MotPasseTelec.h"
+#include "settings/ReglagesTelec.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QtGlobal>
+
+#include <exception>
+
+namespace zq {
+namespace {
+
+bool Bloc(const std::string& r, std::string_view debut, std::string_view fin) {
+    return r.size() >= debut.size() + fin.size() && r.starts_with(debut) && r.ends_with(fin);
+}
+
+} // namespace
+
+ParametresTelec ParametresTelec::Depuis(const ParametresInstallation& installation) {
+    ParametresTelec p;
+    p.CleTrames = installation.CleTrames();
+    p.Ports = installation.PortsTelec();
+    return p;
+}
+
+LienTelec::LienTelec(Datagrammes& WinsockTel, Dialogues& dialogues, const ReglagesSalle& reglages, CiblesTelec cibles,
+                     ParametresTelec parametres)
+    : WinsockTel_(WinsockTel), dialogues_(dialogues), reglages_(reglages), cibles_(cibles),
+      parametres_(std::move(parametres)) {
+    WinsockTel_.SurReception([this](const Datagramme& d) { WinsockTel_DataArrival(d); });
+}
+
+LienTelec::~LienTelec() { WinsockTel_.SurReception({}); }
+
+std::string LienTelec::AdresseLocaleIPv4() {
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto drapeaux = i.flags();
+        if (!drapeaux.testFlag(QNetworkInterface::IsUp) || drapeaux.testFlag(QNetworkInterface::IsLoopBack)) continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return DepuisQString(e.ip().toString());
+    }
+    return "127.0.0.1";
+}
+
+bool LienTelec::InitSockTel() {
+    ipLocaleTelec_ = AdresseLocaleIPv4();
+    if (!WinsockTel_.Ouvert()) {
+        const auto port =
+            LiePremierPortLibre(WinsockTel_, parametres_.Ports.premier, parametres_.Ports.dernier, "0.0.0.0");
+        if (!port) {
+            dialogues_.MsgBox(kTextePortImpossible, vbOKOnly);
+            return false;
+        }
+    }
+    portTelec_ = WinsockTel_.PortLocal();
+    return true;
+}
+
+void LienTelec::EnvoiTelec(const std::string& texte, const std::string& hote, int port) {
+    // Never connected: each reply goes to its own request's sender.
+    if (!WinsockTel_.Envoie(FabriqueTrame(texte, parametres_.CleTrames), hote, port))
+        qWarning("Remote control: a reply of %zu bytes could not be sent", texte.size());
+}
+
+bool LienTelec::EstNotreAdresse(const std::string& adresse, int port) const {
+    if (port != portTelec_) return false;
+    const QHostAddress a(VersQString(adresse));
+    if (a.isLoopback()) return true;
+    for (const QHostAddress& locale : QNetworkInterface::allAddresses())
+        if (locale.isEqual(a, QHostAddress::TolerantConversion)) return true;
+    return false;
+}
+
+void LienTelec::WinsockTel_DataArrival(const Datagramme& datagramme) {
+    // Read and dropped while switched off: a datagram left waiting would be obeyed later.
+    if (!reglages_.TelecActive) return;
+    // Our own replies never come back to us as requests.
+    if (EstNotreAdresse(datagramme.adresse, datagramme.port)) return;
+    const std::string message = DecodeTrame(datagramme.octets, parametres_.CleTrames);
+    if (message.empty()) return;
+    // Every request carries "~"; a text without one is some peer's reply, and answering it
+    // could start an endless exchange.
+    if (message.find('~') == std::string::npos) return;
+    // Passed by value to the handler: the reply goes to this sender whatever arrives meanwhile.
+    const std::string hote = datagramme.adresse;
+    const int port = datagramme.port;
+    if (!ContrP(message)) {
+        EnvoiTelec("PASSCOMMNONOK", hote, port);
+        return;
+    }
+    const std::string requete = message.substr(message.find('~') + 1);
+    std::optional<std::string> reponse;
+    try {
+        reponse = Aiguille(requete);
+    } catch (const std::exception& e) {
+        // The request is abandoned without a reply; the link stays up.
+        qWarning("Remote control: a request failed: %s", e.what());
+        return;
+    }
+    if (reponse) EnvoiTelec(*reponse, hote, port);
+}
+
+bool LienTelec::ContrP(const std::string& message) const {
+    const std::vector<std::string> parts = Split(message, "~");
+    return parts.size() == 2 && cibles_.motsDePasse.VerifieTelec(parts[0]);
+}
+
+std::optional<std::string> LienTelec::Aiguille(const std::string& r) {
+    ContenusTelec& c = cibles_.contenus;
+    if (r == "SynchroTelec") return cibles_.reglages.SynchroTelec();
+    if (r == "AfficheQuestnum" || r == "AffichePasQuestnum") return c.TraiteAffQuest(r);
+    if (r == "DROITS") return c.Envoidroits();
+    if (r == "SCORES") return c.EnvoiscoresTelec();
+    if (r.starts_with("MAJ")) {
+        cibles_.reglages.TraiteMAJ(r);
+        return std::nullopt;
+    }
+    if (Bloc(r, "NOUVDROITS", "FINDROITS")) return c.TraiteMAJDroits(r);
+    if (Bloc(r, "NOUVSCORES", "FINSCORES")) return c.TraiteMAJScores(r);
+    if (r.starts_with("FAC")) return TraiteFACscores(r);
+    if (r == "ANNONCES") return c.Envoiannonces();
+    if (r == "ACCUEILGEN") return c.Envoiaccueilgen();
+    if (r == "ACCUEILGENPERS") return c.Envoiaccueilpers();
+    if (r == "ACCUEILPRIVPERS") return c.Envoiaccueilprivpers();
+    if (Bloc(r, "NOUVANNONCES", "FINANNONCES")) return c.TraiteMAJAnnonces(r);
+    if (Bloc(r, "NOUVACCUEILGEN", "FINACCUEILGEN")) return c.TraiteMAJMsgAcceuil(r);
+    if (Bloc(r, "NOUVACCUEILPERS", "FINACCUEILPERS")) return c.TraiteMAJMsgAcceuilPers(r);
+    if (Bloc(r, "NOUVMSGPERSPRIV", "FINMSGPERSPRIV")) return c.TraiteMAJmsgaccueilperspriv(r);
+    if (r.starts_with("MSG")) {
+        EmissionMsgDirectEnRoom(r);
+        return std::nullopt;
+    }
+    if (r == "PHRASEKICK") return "REPPHRASEKICK" + cibles_.textes.Q(33);
+    if (r.starts_with("NOUVRAISONKICK")) return c.ModifRaisonKick(r);
+    if (r == "COMMANDESDEM") return c.EnvoiCommandesDem();
+    if (r.starts_with("NOUVCMDDEM")) return c.TraiteMAJCommandesDem(r);
+    return std::nullopt;
+}
+
+std::optional<std::string> LienTelec::TraiteFACscores(const std::string& requete) {
+    // Only the keyword goes: a system password may itself hold "FAC".
+    const std::string donne = requete.substr(3);
+    if (!cibles_.motsDePasse.SystemeDefini()) return "PASSINCONNU";
+    if (!cibles_.motsDePasse.VerifieSysteme(donne)) return "PASSNONOK";
+    if (!cibles_.scores.EffaceScores()) return std::nullopt;
+    return "FACOK";
+}
+
+void LienTelec::EmissionMsgDirectEnRoom(const std::string& requete) {
+    // Only the keyword goes: the text may itself hold "MSG".
+    const std::string texte = requete.substr(3);
+    if (!texte.empty()) cibles_.sortie.EnvoiTexteSalon(texte);
+}
+
+} // namespace zq

@@ -1,0 +1,85 @@
+#pragma once
+// The remote-control link: one datagram socket that hears the companion program's requests
+// ("password~request" in the datagram frame), checks them, hands each to its handler and sends
+// the reply, alone in the frame, back to the address and port the request came from.
+#include "core/Installation.h"
+#include "platform/Cp1252.h"
+#include "platform/Datagrammes.h"
+#include "platform/Dialogues.h"
+#include "room/Contexte.h"
+
+#include <optional>
+#include <string>
+
+namespace zq {
+
+class ContenusTelec;
+class MiseAJourTelec;
+class MotsDePasseTelec;
+class Scores;
+class SortieSalle;
+class TextesLangue;
+
+struct ParametresTelec {
+    std::string CleTrames;
+    PlagePorts Ports = ParametresInstallation::kDefautPortsTelec;
+
+    static ParametresTelec Depuis(const ParametresInstallation& installation);
+};
+
+// What the handlers of the link reach.
+struct CiblesTelec {
+    MotsDePasseTelec& motsDePasse;
+    MiseAJourTelec& reglages;
+    ContenusTelec& contenus;
+    Scores& scores;
+    SortieSalle& sortie;
+    const TextesLangue& textes;
+};
+
+class LienTelec {
+public:
+    static inline const std::string kTextePortImpossible = "Impossible d'ouvrir un port !!";
+
+    // WinsockTel: the socket, bound by InitSockTel. TelecActive is read from reglages at each datagram.
+    LienTelec(Datagrammes& WinsockTel, Dialogues& dialogues, const ReglagesSalle& reglages, CiblesTelec cibles,
+              ParametresTelec parametres);
+    ~LienTelec();
+    LienTelec(const LienTelec&) = delete;
+    LienTelec& operator=(const LienTelec&) = delete;
+
+    // Binds the first free port of the range and reads the local address. False after the message
+    // "Impossible d'ouvrir un port !!": the program must end.
+    bool InitSockTel();
+
+    // Frames the text and sends it to that address and port; a failed send is logged.
+    void EnvoiTelec(const std::string& texte, const std::string& hote, int port);
+    void WinsockTel_DataArrival(const Datagramme& datagramme);
+
+    // True when the decoded request is "<remote password>~<request>".
+    bool ContrP(const std::string& message) const;
+    // "FAC<system password>": the reply; none when the scores could not be erased.
+    std::optional<std::string> TraiteFACscores(const std::string& requete);
+    // "MSG<text>": the text said in the room now.
+    void EmissionMsgDirectEnRoom(const std::string& requete);
+
+    int PortTelec() const { return portTelec_; }
+    const std::string& IPLocaleTelec() const { return ipLocaleTelec_; }
+
+    // The first address of this machine on a network (up, not loopback, IPv4), else "127.0.0.1".
+    static std::string AdresseLocaleIPv4();
+
+private:
+    std::optional<std::string> Aiguille(const std::string& requete);
+    bool EstNotreAdresse(const std::string& adresse, int port) const;
+
+    Datagrammes& WinsockTel_;
+    Dialogues& dialogues_;
+    const ReglagesSalle& reglages_;
+    CiblesTelec cibles_;
+    ParametresTelec parametres_;
+    int portTelec_ = 0;
+    std::string ipLocaleTelec_;
+};
+
+} // namespace zq

@@ -1,0 +1,53 @@
+#pragma once
+// The remote-control password: the passwords as the remote control checks them, the rule a new
+// remote password must meet, and the connection codes.
+#include "platform/Cp1252.h"
+
+#include <string>
+
+namespace zq {
+
+// The stored passwords (config.ini keeps salted digests, never the texts). The settings window
+// owns their storage and implements this.
+class MotsDePasseTelec {
+public:
+    virtual ~MotsDePasseTelec() = default;
+    // The remote-control password, compared exactly; nothing matches while none is set.
+    virtual bool VerifieTelec(const std::string& saisie) const = 0;
+    // Stores a new remote-control password (MotPasseTelec and MdpTelec).
+    virtual void EnregistreTelec(const std::string& texte) = 0;
+    // The system password ("MdpSyst"), compared after upper-casing both sides.
+    virtual bool SystemeDefini() const = 0;
+    virtual bool VerifieSysteme(const std::string& saisie) const = 0;
+};
+
+// The rule of the password window (Text1 on Enter).
+class ChoixMotPasseTelec {
+public:
+    static constexpr int LongueurMin = 5;
+    static constexpr int LongueurMax = 10;
+
+    enum class Resultat {
+        TropCourt,   // fewer than 5 characters: box emptied, beep
+        Invalide,    // holds "~", which the request frame uses as separator: same as too short
+        EgalSysteme, // the system password in any letter case: ErreurMdp
+        Accepte,     // stored; the window closes
+    };
+
+    explicit ChoixMotPasseTelec(MotsDePasseTelec& motsDePasse) : motsDePasse_(motsDePasse) {}
+
+    // texte is cp1252: one byte per character.
+    Resultat Valide(const std::string& texte);
+
+private:
+    MotsDePasseTelec& motsDePasse_;
+};
+
+// What the codes window shows.
+struct CodesTelec {
+    std::string IdRobot;
+    std::string IPLocaleTelec;
+    int PortTelec = 0;
+};
+
+} // namespace zq

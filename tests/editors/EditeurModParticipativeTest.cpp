@@ -1,0 +1,114 @@
+// The participative-moderation window's logic: each option click sets its setting and writes its
+// key, loading shows the stored state without writing anything (an out-of-range count or an unknown
+// action checks no option), a "!" command shows at the next load, and the log is the service's.
+#include "editors/EditeurModParticipative.h"
+
+#include "core/Ini.h"
+#include "platform/Cp1252.h"
+#include "support/AppliTemp.h"
+#include "support/BancSalle.h"
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+
+namespace {
+
+struct EditeurModParticipativeTest : ::testing::Test {
+    std::string Cle(const char* cleUtf8) const {
+        return LitIni("Paramètres"_cp, Utf8VersCp1252(cleUtf8), appli.Fichier("config.ini"));
+    }
+    test::AppliTemp appli;
+    test::BancSalle banc;
+    ReglagesModPart reglages;
+    VueModParticipative vue;
+    ModerationParticipative mod{reglages, vue, banc.sortie, banc.services};
+    EditeurModParticipative editeur{mod, reglages, vue};
+};
+
+TEST_F(EditeurModParticipativeTest, EachClickSetsItsSettingAndKey) {
+    const struct {
+        const char* nom;
+        std::function<void(EditeurModParticipative&)> clic;
+        const char* cle;
+        const char* valeur;
+        std::function<bool(const ReglagesModPart&)> reglage;
+    } cas[] = {
+        {"2 votes", [](auto& e) { e.OptionNbVote_Click(1); }, "NbVoteModPart", "2",
+         [](const auto& r) { return r.NbVotesSanction == 2; }},
+        {"5 votes", [](auto& e) { e.OptionNbVote_Click(4); }, "NbVoteModPart", "5",
+         [](const auto& r) { return r.NbVotesSanction == 5; }},
+        {"block mic", [](auto& e) { e.OptionAction_Click(1); }, "SanctionModPart", "BlockMic",
+         [](const auto& r) { return r.SanctionModPart == "BlockMic"; }},
+        {"punish", [](auto& e) { e.OptionAction_Click(2); }, "SanctionModPart", "Punish",
+         [](const auto& r) { return r.SanctionModPart == "Punish"; }},
+        {"kick", [](auto& e) { e.OptionAction_Click(3); }, "SanctionModPart", "Kick",
+         [](const auto& r) { return r.SanctionModPart == "Kick"; }},
+        {"repeat no", [](auto& e) { e.OptionPunish_Click(2); }, "Récidive", "non",
+         [](const auto& r) { return !r.AvecRecidive; }},
+        {"repeat yes", [](auto& e) { e.OptionPunish_Click(1); }, "Récidive", "oui",
+         [](const auto& r) { return r.AvecRecidive; }},
+        {"black votes no", [](auto& e) { e.OptionVoteNoir_Click(2); }, "VoteNoirs", "non",
+         [](const auto& r) { return !r.VotesNoirsComptent; }},
+        {"black votes yes", [](auto& e) { e.OptionVoteNoir_Click(1); }, "VoteNoirs", "oui",
+         [](const auto& r) { return r.VotesNoirsComptent; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.clic(editeur);
+        EXPECT_EQ(Cle(c.cle), c.valeur);
+        EXPECT_TRUE(c.reglage(reglages));
+    }
+}
+
+TEST_F(EditeurModParticipativeTest, OutOfRangeIndexesChangeNothing) {
+    editeur.OptionNbVote_Click(0);
+    editeur.OptionNbVote_Click(5);
+    editeur.OptionAction_Click(4);
+    editeur.OptionPunish_Click(3);
+    EXPECT_EQ(reglages.NbVotesSanction, 2);
+    EXPECT_EQ(reglages.SanctionModPart, "Kick");
+    EXPECT_FALSE(FichierExiste(appli.Fichier("config.ini")));
+}
+
+TEST_F(EditeurModParticipativeTest, LoadShowsTheSettingsWithoutWriting) {
+    const struct {
+        int nb;
+        std::string action;
+        bool recidive, noirs;
+        CochesModParticipative attendu;
+    } cas[] = {
+        {2, "Kick", true, true, {1, 3, 1, 1}},
+        {5, "BlockMic", false, false, {4, 1, 2, 2}},
+        {3, "Punish", true, false, {2, 2, 1, 2}},
+        {1, "kick", true, true, {0, 0, 1, 1}},
+        {6, "", false, true, {0, 0, 2, 1}},
+        {0, "Ban", true, true, {0, 0, 1, 1}},
+    };
+    for (const auto& c : cas) {
+        reglages.NbVotesSanction = c.nb;
+        reglages.SanctionModPart = c.action;
+        reglages.AvecRecidive = c.recidive;
+        reglages.VotesNoirsComptent = c.noirs;
+        EXPECT_EQ(editeur.Form_Load(), c.attendu) << c.nb << " " << c.action;
+    }
+    EXPECT_FALSE(FichierExiste(appli.Fichier("config.ini")));
+}
+
+TEST_F(EditeurModParticipativeTest, AnOwnersCommandShowsAtTheNextLoad) {
+    banc.Attache();
+    mod.Action("Owner", "ACTION 1");
+    EXPECT_EQ(editeur.Form_Load().OptionAction, 1);
+    mod.Action("Owner", "ACTION 3");
+    EXPECT_EQ(editeur.Form_Load().OptionAction, 3);
+    EXPECT_EQ(Cle("SanctionModPart"), "Kick");
+}
+
+TEST_F(EditeurModParticipativeTest, TheLogIsTheServicesOwn) {
+    vue.List1.push_back("12:00:00 : /Kick Paul");
+    EditeurModParticipative ouvertApres{mod, reglages, vue};
+    ASSERT_EQ(ouvertApres.List1().size(), 1u);
+    EXPECT_EQ(ouvertApres.List1()[0], "12:00:00 : /Kick Paul");
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// One wiring test per window, under the offscreen platform: the controls reach their editor.
+#include "core/Ini.h"
+#include "settings/MotDePasse.h"
+#include "editors/FenetreSalutsPerso.h"
+#include "editors/FenetreScores.h"
+#include "editors/FenetresContenus.h"
+#include "editors/FenetresReglages.h"
+#include "editors/FenetresSalle.h"
+#include "games/BancJeux.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zq::test {
+namespace {
+
+template <typename T = QWidget>
+T* Controle(QWidget& fenetre, const char* nom) {
+    T* c = fenetre.findChild<T*>(nom);
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
+}
+
+void Clic(QWidget& fenetre, const char* nom) {
+    if (auto* c = Controle<QWidget>(fenetre, nom)) QTest::mouseClick(c, Qt::LeftButton);
+}
+
+TEST(FenetreScores, DoubleClicSaisieEtConfirmation) {
+    AppliTemp appli;
+    BancSalle banc;
+    auto scores = ScoresNeufs(appli, banc);
+    scores->EnregistreScore("Anne", 5);
+    auto* fenetre = new FenetreScores(*scores);
+    fenetre->show();
+    auto* liste = Controle<QListWidget>(*fenetre, "scores");
+    auto* score = Controle<QLineEdit>(*fenetre, "score");
+    ASSERT_TRUE(liste && score);
+    EXPECT_FALSE(score->isVisible());
+    liste->setCurrentRow(0);
+    emit liste->itemDoubleClicked(liste->item(0));
+    EXPECT_TRUE(score->isVisible());
+    EXPECT_EQ(Controle<QLabel>(*fenetre, "Label73")->text(), "Anne");
+    QTest::keyClicks(score, "4a2");
+    EXPECT_EQ(score->text(), "42") << "letters are dropped";
+    QTest::keyClick(score, Qt::Key_Return);
+    EXPECT_TRUE(Controle(*fenetre, "Frame3")->isVisible());
+    EXPECT_EQ(Controle<QLabel>(*fenetre, "msg")->text(), "Vous allez changer le score de");
+    Clic(*fenetre, "Command6");
+    EXPECT_EQ(scores->LitScore("Anne"), 42);
+    EXPECT_FALSE(Controle(*fenetre, "Frame3")->isVisible());
+    EXPECT_TRUE(liste->item(0)->text().startsWith("Anne"));
+    EXPECT_TRUE(liste->item(0)->text().endsWith("42"));
+
+    Clic(*fenetre, "Command10");
+    EXPECT_TRUE(Controle(*fenetre, "FrameRAZ")->isVisible());
+    EXPECT_FALSE(Controle(*fenetre, "ReyCommand4")->isEnabled());
+    QPointer<FenetreScores> garde(fenetre);
+    Clic(*fenetre, "Command55");
+    EXPECT_TRUE(scores->LignesScores().empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(garde.isNull()) << "the editor closes after a wipe";
+}
+
+TEST(FenetreRaisonKick, ReliteALaffichageEtValideEnFermant) {
+    AppliTemp appli;
+    appli.Ecrit("francais.lng", Donnee("francais.lng"));
+    TextesLangue textes;
+    const std::string fichier = appli.Fichier("francais.lng");
+    ASSERT_EQ(textes.LitFichierLangue(fichier), ResultatLangue::Ok);
+    FenetreRaisonKick fenetre(textes, fichier);
+    EcritIni("Quiz", "33", "Venue d'ailleurs", fichier);
+    fenetre.show();
+    auto* boite = Controle<QLineEdit>(fenetre, "RaisonKick");
+    ASSERT_TRUE(boite);
+    EXPECT_EQ(boite->text(), "Venue d'ailleurs");
+    boite->setText(QString::fromUtf8("Piégé !"));
+    Clic(fenetre, "Command1");
+    EXPECT_FALSE(fenetre.isVisible());
+    EXPECT_EQ(textes.Q(33), "Piégé !"_cp);
+}
+
+TEST(FenetreCommandesDem, EffacerNeStockeRienAvantValider) {
+    AppliTemp appli;
+    std::array<std::string, 3> commandes{"/a", "/b", "/c"};
+    {
+        FenetreCommandesDem fenetre(commandes);
+        EXPECT_EQ(Controle<QLineEdit>(fenetre, "ReyTextBox2")->text(), "/b");
+        Clic(fenetre, "ReyCommand3");
+        EXPECT_TRUE(Controle<QLineEdit>(fenetre, "ReyTextBox2")->text().isEmpty());
+    }
+    EXPECT_EQ(commandes[1], "/b");
+    EXPECT_FALSE(FichierExiste(appli.Fichier("config.ini")));
+
+    auto* fenetre = new FenetreCommandesDem(commandes);
+    fenetre->show();
+    Clic(*fenetre, "ReyCommand3");
+    Controle<QLineEdit>(*fenetre, "ReyTextBox3")->setText("/topic x");
+    Clic(*fenetre, "ReyCommand1");
+    EXPECT_EQ(commandes, (std::array<std::string, 3>{"/a", "", "/topic x"}));
+    EXPECT_EQ(LitIni("Paramètres"_cp, "Commande3", appli.Fichier("config.ini")), "/topic x");
+}
+
+TEST(FenetreMotDePasse, NeMontreRienEtValideSurEntree) {
+    AppliTemp appli;
+    std::string motPasse = HacheMotDePasse("ANCIEN");
+    auto* fenetre = new FenetreMotDePasse(motPasse);
+    QPointer<FenetreMotDePasse> garde(fenetre);
+    fenetre->show();
+    auto* boite = Controle<QLineEdit>(*fenetre, "Text1");
+    ASSERT_TRUE(boite);
+    EXPECT_TRUE(boite->text().isEmpty()) << "no window shows a stored password back";
+    EXPECT_EQ(boite->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(boite, "neuf");
+    QTest::keyClick(boite, Qt::Key_Enter);
+    EXPECT_TRUE(VerifieMotDePasse("NEUF", motPasse));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(garde.isNull());
+}
+
+TEST(FenetreAnnonces, AjoutPuisFermeture) {
+    AppliTemp appli;
+    BancSalle banc;
+    ReglagesAnnonces reglages;
+    bool bascule = false;
+    Annonces annonces(banc.ordonnanceur, banc.sortie, banc.etat, reglages, bascule);
+    FenetreAnnonces fenetre(annonces, banc.dialogues, {[] { return true; }, {}});
+    fenetre.show();
+    EXPECT_FALSE(annonces.annonce().Enabled());
+    Controle<QLineEdit>(fenetre, "Nouvannonce")->setText("  Bonjour  ");
+    Clic(fenetre, "ajout_annonce");
+    EXPECT_EQ(Controle<QListWidget>(fenetre, "Listedesannonces")->count(), 1);
+    EXPECT_TRUE(Controle<QLineEdit>(fenetre, "Nouvannonce")->text().isEmpty());
+    fenetre.close();
+    EXPECT_EQ(annonces.TabAnnonces(), std::vector<std::string>{"Bonjour"});
+    EXPECT_TRUE(annonces.annonce().Enabled());
+}
+
+TEST(FenetreAccueil, ModifierPuisValider) {
+    AppliTemp appli;
+    ReglagesAccueil reglages;
+    reglages.TexteAccueilPublic = "Ancien";
+    FenetreAccueil fenetre(GenreAccueil::Public, reglages, {});
+    fenetre.show();
+    EXPECT_EQ(fenetre.objectName(), "Messaccueil");
+    auto* boite = Controle<QLineEdit>(fenetre, "annonceaccueil");
+    ASSERT_TRUE(boite);
+    EXPECT_TRUE(boite->isReadOnly());
+    EXPECT_FALSE(Controle(fenetre, "Valider")->isEnabled());
+    Clic(fenetre, "Modifier");
+    EXPECT_FALSE(boite->isReadOnly());
+    boite->setText("Bienvenue $N");
+    Clic(fenetre, "Valider");
+    EXPECT_EQ(reglages.TexteAccueilPublic, "Bienvenue $N");
+    EXPECT_EQ(LitIni("Texte", "1", appli.Fichier("msgaccueil.txt")), "Bienvenue $N");
+    EXPECT_TRUE(boite->isReadOnly());
+
+    FenetreAccueil perso(GenreAccueil::Prive, reglages, {});
+    EXPECT_EQ(perso.objectName(), "Messperso");
+    EXPECT_NE(perso.findChild<QLineEdit*>("annonceperso"), nullptr);
+}
+
+TEST(FenetreMessage, ErreurPuisEnvoi) {
+    SommeilVirtuel sommeil;
+    std::vector<std::string> envois;
+    FenetreMessage fenetre(sommeil, {[&](const std::string& m) { envois.push_back(m); }, {}});
+    fenetre.show();
+    auto* envoi = Controle<QPushButton>(fenetre, "Envoi");
+    ASSERT_TRUE(envoi);
+    EXPECT_EQ(envoi->text(), "Envoyer le message au support");
+    Clic(fenetre, "Envoi");
+    EXPECT_EQ(envoi->text(), "OK je corrige");
+    auto* Frame1 = Controle(fenetre, "Frame1");
+    auto* Texte = Controle(fenetre, "Texte");
+    EXPECT_TRUE(Frame1->geometry().intersects(Texte->geometry())) << "the error lies over the message box";
+    Clic(fenetre, "Envoi");
+    EXPECT_FALSE(Frame1->geometry().intersects(Texte->geometry()));
+    Controle<QLineEdit>(fenetre, "Pseudo")->setText("P");
+    Controle<QLineEdit>(fenetre, "Visio")->setText("V");
+    Controle<QLineEdit>(fenetre, "Email")->setText("E");
+    Controle<QPlainTextEdit>(fenetre, "Texte")->setPlainText("T");
+    Clic(fenetre, "Envoi");
+    EXPECT_EQ(envois, std::vector<std::string>{"MSGP#£V#£E#£T"_cp});
+    fenetre.MessageTransmis();
+    EXPECT_EQ(Controle<QLabel>(fenetre, "Label7")->text(), QString::fromUtf8("Message transmis - Vous pouvez refermer cette fenêtre"));
+    EXPECT_FALSE(envoi->isEnabled());
+}
+
+TEST(FenetreMessageEnRoom, EtiquettePuisEntree) {
+    BancSalle banc;
+    banc.Attache();
+    FenetreMessageEnRoom fenetre(banc.sortie);
+    fenetre.show();
+    auto* ligne = Controle<QLineEdit>(fenetre, "ligne");
+    ASSERT_TRUE(ligne);
+    Clic(fenetre, "Label2");
+    Clic(fenetre, "Label1");
+    EXPECT_EQ(ligne->text(), "/kick ") << "the second command replaces the first";
+    ligne->end(false);
+    QTest::keyClicks(ligne, "Bob");
+    QTest::keyClick(ligne, Qt::Key_Return);
+    EXPECT_EQ(banc.TextesEnvoyes(), std::vector<std::string>{"/kick Bob"});
+    EXPECT_EQ(fenetre.result(), QDialog::Accepted);
+    EXPECT_FALSE(fenetre.isVisible());
+}
+
+TEST(PetitesFenetres, SalleConnecteeEtAides) {
+    auto* salle = new FenetreSalleConnectee("Salon des amis");
+    QPointer<QWidget> gardeSalle(salle);
+    salle->show();
+    EXPECT_EQ(Controle<QLabel>(*salle, "Nomsalle")->text(), "Salon des amis");
+    Clic(*salle, "Command1");
+
+    auto* instructions = new FenetreInstructionsMod;
+    QPointer<QWidget> gardeInstructions(instructions);
+    instructions->show();
+    Clic(*instructions, "Image5");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gardeSalle.isNull());
+    EXPECT_TRUE(gardeInstructions.isNull());
+
+    FenetreAideQuestionPiege piege;
+    piege.show();
+    piege.close();
+    EXPECT_FALSE(piege.isVisible());
+    FenetreAideMsgAccueil aideAccueil;
+    aideAccueil.show();
+    Clic(aideAccueil, "Command1");
+    EXPECT_FALSE(aideAccueil.isVisible());
+}
+
+TEST(FenetreSalutsPerso, NouvelleEntreeEtFermetureQuiCache) {
+    AppliTemp appli;
+    DialoguesScriptes dialogues;
+    int relectures = 0;
+    FenetreSalutsPerso fenetre(dialogues, [&] { ++relectures; });
+    fenetre.show();
+    // No file: the window opens ready for a first entry.
+    Controle<QLineEdit>(fenetre, "Text1")->setText("Zoé");
+    Controle<QLineEdit>(fenetre, "annonceaccueil")->setText("Coucou $N");
+    Controle<QRadioButton>(fenetre, "Option2")->click();
+    Clic(fenetre, "Valider");
+    EXPECT_TRUE(dialogues.Affiches().empty());
+    ASSERT_EQ(Controle<QListWidget>(fenetre, "Listusers")->count(), 1);
+    EXPECT_EQ(LitIni("Mode", "1", appli.Fichier("salutperso.txt")), "Public");
+    EXPECT_EQ(LitIni("Pseudo", "1", appli.Fichier("salutperso.txt")), "Zoé"_cp);
+
+    auto* liste = Controle<QListWidget>(fenetre, "Listusers");
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    EXPECT_EQ(Controle<QLineEdit>(fenetre, "Text1")->text(), QString::fromUtf8("Zoé"));
+    EXPECT_TRUE(Controle<QRadioButton>(fenetre, "Option2")->isChecked());
+    EXPECT_TRUE(Controle(fenetre, "Supprimer")->isEnabled());
+
+    fenetre.close();
+    EXPECT_FALSE(fenetre.isVisible());
+    EXPECT_EQ(relectures, 1);
+    EXPECT_EQ(fenetre.Editeur().NbSaluts(), 1) << "hidden, the window keeps its state";
+
+    FenetreAideMsgSalut aide;
+    aide.show();
+    Clic(aide, "Command1");
+    EXPECT_FALSE(aide.isVisible());
+}
+
+} // namespace
+} // namespace zq::test
