@@ -4,14 +4,12 @@
 
 namespace zq {
 
-struct Jeux;
-class ModerationParticipative;
-class Sondage;
+class Robot;
 
 class EffetsRobot final : public EffetsCommandes {
 public:
-    EffetsRobot(Jeux& jeux, ModerationParticipative& modPart, Sondage& sondage)
-        : jeux_(jeux), modPart_(modPart), sondage_(sondage) {}
+    // The robot's games and poll exist by the time a command comes (they are made at start-up).
+    explicit EffetsRobot(Robot& robot) : robot_(robot) {}
 
     void Play(const std::string& pseudo) override;
     void Pause(const std::string& pseudo) override;
@@ -54,10 +52,11 @@ public:
     void Choix(const std::string& pseudo, const std::string& motCle) override;
     void Voir(const std::string& pseudo) override;
 
+    bool MotPasseSystemeDefini() const override;
+    bool VerifieMotPasseSysteme(const std::string& saisie) const override;
+
 private:
-    Jeux& jeux_;
-    ModerationParticipative& modPart_;
-    Sondage& sondage_;
+    Robot& robot_;
 };
 
 } // namespace zq

@@ -1,8 +1,10 @@
 #include "app/Principale.h"
 
 #include "app/ConnexMan.h"
+#include "app/OuvreurFenetres.h"
 #include "app/Robot.h"
 #include "platform/Cp1252.h"
+#include "settings/FenetreReglages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,7 +59,7 @@ void Principale::Connexionroom_Click() {
         connexMan_->SurConnexion([this] {
             attache_ = true;
             robot_.InitialiseConnexion();
-            robot_.DemarreLecture();
+            MontreReglages();
         });
         connexMan_->SurFermeture([this] {
             robot_.Ferme();
@@ -67,6 +69,17 @@ void Principale::Connexionroom_Click() {
     // In the main window's place, beside the chat client rather than over it.
     connexMan_->move(pos());
     connexMan_->show();
+}
+
+void Principale::MontreReglages() {
+    // The settings window becomes the operator's window: its first activation sends the start-up
+    // commands and starts the reading loop, the watchdog and the games set to start.
+    reglages_ = std::make_unique<FenetreReglages>(*robot_.modele);
+    ouvreur_ = std::make_unique<OuvreurFenetres>(robot_, *reglages_);
+    robot_.OuvreFenetre = [this](const std::string& nom, bool modal) { ouvreur_->Ouvre(nom, modal); };
+    robot_.MessageTransmisSupport = [this] { ouvreur_->MessageTransmis(); };
+    robot_.modele->Charge();
+    reglages_->show();
 }
 
 void Principale::ValidePseudoOwner_Click() {

@@ -10,6 +10,8 @@ class QPushButton;
 namespace zq {
 
 class ConnexMan;
+class FenetreReglages;
+class OuvreurFenetres;
 class Robot;
 
 class Principale : public QWidget {
@@ -21,6 +23,8 @@ public:
     void Connexionroom_Click();
     void ValidePseudoOwner_Click();
     ConnexMan* Selecteur() const { return connexMan_.get(); }
+    // The settings window, once the robot is attached.
+    FenetreReglages* Reglages() const { return reglages_.get(); }
     QPushButton* Connexionroom() const { return connexionroom_; }
     QFrame* FrameInterroOwner() const { return frameInterroOwner_; }
     QLineEdit* pseudoowner() const { return pseudoowner_; }
@@ -29,11 +33,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void MontreReglages();
+
     Robot& robot_;
     QPushButton* connexionroom_;
     QFrame* frameInterroOwner_;
     QLineEdit* pseudoowner_;
     std::unique_ptr<ConnexMan> connexMan_;
+    std::unique_ptr<FenetreReglages> reglages_;
+    std::unique_ptr<OuvreurFenetres> ouvreur_;
     bool attache_ = false;
 };
 

@@ -4,6 +4,9 @@
 #include "core/Ini.h"
 #include "platform/Cp1252.h"
 #include "platform/Fichiers.h"
+#include "settings/ContenusTelec.h"
+
+#include <QCoreApplication>
 
 namespace zq {
 
@@ -26,7 +29,10 @@ Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
       lienServeur(plateforme.socket, services.dialogues, sortie, misesAJour, ParametresLien::Depuis(installation),
                   reglagesLien,
                   AppelsLienServeur{[this] { return attachement.EnvoiHandles(0, "Zenquil"); },
-                                    [this](const std::string& texte) { services.dialogues.Notifie(texte); }, {}}),
+                                    [this](const std::string& texte) { services.dialogues.Notifie(texte); },
+                                    [this] {
+                                        if (MessageTransmisSupport) MessageTransmisSupport();
+                                    }}),
       veilleChat(services, poignees, etat, veille, sortie, attachement, reglagesVeille, *this,
                  [this](const std::string& message) { lienServeur.EnvoiSocket(message); }),
       aleatoire(services.hasard) {
@@ -57,6 +63,23 @@ Jeux::Jeux(Robot& r)
     pause.AjouteJeu(motus);
     pause.AjouteJeu(blagues);
 }
+
+Telec::Telec(Robot& r)
+    : motsDePasse(*r.modele, r.reglagesFenetre),
+      reglages(*r.modele, SourcesTelec{r.jeux->lanceurs, r.jeux->questions, r.reglagesJeux, r.jeux->qcm, r.jeux->quiz,
+                                       r.jeux->fouras, r.jeux->mots, r.jeux->maths, r.jeux->motus, r.etat,
+                                       r.reglagesLien}),
+      miseAJour(reglages, r.services.hasard),
+      contenus(r.droits, *r.scores, r.textes, r.reglagesFenetre.CommandesDemarrage,
+               AppelsContenus{[&r] { r.annonces.LitAnnonces(); }, [&r] { r.accueil.LitSalutsPerso(); },
+                              [&r] { r.jeux->questions.PasseSansNumQuest(); },
+                              [&r] { r.jeux->questions.PasseAvecNumQuest(); }}),
+      lien(r.plateforme.socketTelec, r.services.dialogues, r.reglages,
+           CiblesTelec{motsDePasse, miseAJour, contenus, *r.scores, r.sortie, r.textes},
+           ParametresTelec::Depuis(r.installation)),
+      idRobot(r.installation.IdRobot()) {}
+
+CodesTelec Telec::Codes() const { return CodesTelec{idRobot, lien.IPLocaleTelec(), lien.PortTelec()}; }
 
 bool Robot::Charge() {
     const std::string appli = CheminAppli();
@@ -92,7 +115,7 @@ bool Robot::Charge() {
     sondage = std::make_unique<Sondage>(*baseVotes, sortie, services);
     if (const auto objet = sondage->LitObjetVote()) sondage->TexteVote = Sondage::ConstruitTexteVote(*objet);
     jeux = std::make_unique<Jeux>(*this);
-    effets = std::make_unique<EffetsRobot>(*jeux, modPart, *sondage);
+    effets = std::make_unique<EffetsRobot>(*this);
     aiguillage.quiz = &jeux->quiz;
     aiguillage.qcm = &jeux->qcm;
     aiguillage.fouras = &jeux->fouras;
@@ -101,6 +124,7 @@ bool Robot::Charge() {
     aiguillage.motus = &jeux->motus;
     aiguillage.scores = &jeux->commandes;
     commandes.effets = effets.get();
+    CreeModele();
 
     droits.LitDroits();
     const ResultatLangue langue = textes.LitFichierLangue(appli + "/francais.lng");
@@ -109,9 +133,36 @@ bool Robot::Charge() {
         return false;
     }
     if (!lienServeur.InitSock()) return false;
+    telec = std::make_unique<Telec>(*this);
+    if (!telec->lien.InitSockTel()) return false;
     jeux->fichiersPerso.LitFichiersQuestionsPerso();
     jeux->motus.CompteMotsMotus();
     return true;
+}
+
+void Robot::CreeModele() {
+    Jeux& j = *jeux;
+    modele = std::make_unique<ModeleReglages>(
+        ReglagesRobot{reglages, reglagesJeux, j.reglagesMini, j.reglagesMotus, reglagesAccueil, reglagesAnnonces,
+                      reglagesModPart, reglagesVeille, sortie.AvecInterligne, reglagesFenetre},
+        JeuxReglages{j.lanceurs, j.quiz, j.qcm, j.questions, j.fichiersPerso, j.pause, j.fouras, j.maths, j.mots,
+                     j.blagues, j.piege, j.motus, vueJeux, j.vueMini, j.vueMotus},
+        SalleReglages{services, sortie, textes, etat, poignees, veille, plateforme.son, annonces.annonce(),
+                      modPart.TimerModParticip(), lecture.BouclesansFAC(), veilleChat.ControleConnecte(),
+                      veilleChat.LiaisonChatOk, sondage->VoteEnCours, sondage->TexteVote,
+                      [this] { return sondage->LitObjetVote(); },
+                      [this](const std::string& t) { lienServeur.EnvoiSocket(t); }, installation.IdRobot(),
+                      accueil.FichierSonEntree},
+        AppelsReglages{[this](const std::string& nom, bool modal) {
+                           if (OuvreFenetre) OuvreFenetre(nom, modal);
+                       },
+                       [] { ContenusTelec::CreeExempleAnnonces(); }, [] { ContenusTelec::CreeExempleMsgAccueil(); },
+                       [] { ContenusTelec::CreeExempleMsgAccueilPers(); }, [] { ContenusTelec::CreeExempleMsgPers(); },
+                       [] { QCoreApplication::exit(0); }, {}});
+    vueJeux.modele = modele.get();
+    jeux->vueMini.modele = modele.get();
+    jeux->vueMotus.modele = modele.get();
+    jeux->vuePause.modele = modele.get();
 }
 
 void Robot::InitialiseConnexion() {
@@ -131,11 +182,6 @@ void Robot::InitialiseConnexion() {
     commandes.NoteConnexion();
     lecture.DerniereLigneTraitee = attachement.DerniereLigneChat();
     lecture.InitialiseJour();
-}
-
-void Robot::DemarreLecture() {
-    lecture.BouclesansFAC().SetEnabled(true);
-    veilleChat.ControleConnecte().SetEnabled(true);
 }
 
 void Robot::Ferme() { lienServeur.EnvoiSocket(installation.IdRobot() + "Fermeture du robot"); }

@@ -47,7 +47,15 @@
 #include "room/SortieSalle.h"
 #include "room/TraitementLigne.h"
 #include "room/Veille.h"
+#include "settings/ContenusTelec.h"
+#include "settings/LienTelec.h"
+#include "settings/ModeleReglages.h"
+#include "settings/MotPasseTelec.h"
+#include "settings/ReglagesTelec.h"
+#include "settings/RelaisVues.h"
+#include "settings/TelecReglages.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,6 +69,7 @@ struct Plateforme {
     SondeHote& sonde;
     LecteurSon& son;
     Datagrammes& socket;
+    Datagrammes& socketTelec;
     SessionFtp& ftp;
 };
 
@@ -74,18 +83,30 @@ struct Jeux {
     Lanceurs lanceurs;
     CommandesJeux commandes;
     FichiersPerso fichiersPerso;
-    VuePause vuePause;
+    RelaisVuePause vuePause;
     CommandesPause pause;
     ReglagesMiniJeux reglagesMini;
-    VueMiniJeux vueMini;
+    RelaisVueMiniJeux vueMini;
     PereFouras fouras;
     QuestionsMaths maths;
     MotsMeles mots;
     Blagues blagues;
     QuestionPiege piege;
     ReglagesMotus reglagesMotus;
-    VueMotus vueMotus;
+    RelaisVueMotus vueMotus;
     Motus motus;
+};
+
+// The remote control, made with the settings window's model.
+struct Telec {
+    explicit Telec(Robot& robot);
+    CodesTelec Codes() const;
+    MotsDePasseModele motsDePasse;
+    ReglagesTelecModele reglages;
+    MiseAJourTelec miseAJour;
+    ContenusTelec contenus;
+    LienTelec lien;
+    const std::string& idRobot;
 };
 
 class Robot : private SuitesAccueil, private PauseJeuxSalle, private InterrupteursRefus {
@@ -96,8 +117,6 @@ public:
     bool Charge();
     // What follows a successful pick and connection.
     void InitialiseConnexion();
-    // The reading loop and the watchdog run from then on.
-    void DemarreLecture();
     // The program ends before attaching: the maker's server is told.
     void Ferme();
 
@@ -138,7 +157,8 @@ public:
 
     Aleatoire aleatoire;
     ReglagesJeux reglagesJeux;
-    VueJeux vueJeux;
+    RelaisVueJeux vueJeux;
+    ReglagesFenetre reglagesFenetre;
     bool QuestionPiegeArmee = false;
     std::unique_ptr<BaseDonnees> baseMotus;
     std::unique_ptr<BaseDonnees> baseVotes;
@@ -146,8 +166,16 @@ public:
     std::unique_ptr<Sondage> sondage;
     std::unique_ptr<Jeux> jeux;
     std::unique_ptr<EffetsRobot> effets;
+    // The settings window's model, made with the games.
+    std::unique_ptr<ModeleReglages> modele;
+    std::unique_ptr<Telec> telec;
+    // Opens the editors and dialogs by name; the application sets it once the windows exist.
+    std::function<void(const std::string& fenetre, bool modal)> OuvreFenetre;
+    // The support window, while open, shows that the maker's server received the message.
+    std::function<void()> MessageTransmisSupport;
 
 private:
+    void CreeModele();
     // What the greeting asks of the pause and the poll.
     bool JeuxPausesParAdmin() const override { return jeux && jeux->pause.JeuxPausesParAdmin(); }
     bool VoteEnCours() const override { return sondage && sondage->VoteEnCours; }

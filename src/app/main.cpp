@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     using namespace zq;
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Zenquil");
+    app.setQuitOnLastWindowClosed(false);
 
     HorlogeReelle horloge;
     SommeilReel sommeil;
@@ -27,8 +28,8 @@ int main(int argc, char** argv) {
     TableFenetres fenetres;
     Services services{horloge, sommeil, hasard, dialogues, minuteries, fenetres};
 
-    // The stand-in chat client, beside the robot, for the operator to attach to. Once the robot is
-    // attached it is the last window: closing it ends the program.
+    // The stand-in chat client, beside the robot, for the operator to attach to. The program ends
+    // from the main window or the picker before attaching, from the settings window after.
     ClientChat client(fenetres);
     client.RejointSalle("Salon x", FormeArrivee::Anglais);
     FenetreClientChat fenetreClient(client, fenetres);
@@ -38,8 +39,9 @@ int main(int argc, char** argv) {
     TableProcessusLinux processus;
     LecteurSonAplay son;
     DatagrammesUdp socket;
+    DatagrammesUdp socketTelec;
     ClientFtp ftp;
-    Robot robot(services, Plateforme{processus, sonde, son, socket, ftp}, ParametresInstallation());
+    Robot robot(services, Plateforme{processus, sonde, son, socket, socketTelec, ftp}, ParametresInstallation());
     if (!robot.Charge()) return 1;
 
     Principale principale(robot);

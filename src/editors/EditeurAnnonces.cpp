@@ -7,11 +7,6 @@
 
 namespace zq {
 
-namespace {
-// The second button is the default one (the box style bit).
-constexpr int vbDefaultButton2 = 256;
-} // namespace
-
 EditeurAnnonces::EditeurAnnonces(Annonces& annonces, Dialogues& dialogues, AppelsAnnonces appels)
     : annonces_(annonces), dialogues_(dialogues), appels_(std::move(appels)) {}
 

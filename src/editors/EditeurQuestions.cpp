@@ -12,7 +12,6 @@
 namespace zq {
 namespace {
 
-constexpr int kDefautBouton2 = 256;
 const std::string kMarque = "****";
 
 // The file's lines, each with its own line break.
@@ -145,7 +144,7 @@ void EditeurQuestions::Annuler_Click() {
 void EditeurQuestions::Command1_Click() {
     // During an edit the count and the saved texts belong to the edit: deleting would corrupt both.
     if (vue_.modeEdition || nombre_ < 1) return;
-    if (dialogues_.MsgBox("Vous allez supprimer cette question !\nVous Confirmez ?", vbOKCancel | vbQuestion | kDefautBouton2,
+    if (dialogues_.MsgBox("Vous allez supprimer cette question !\nVous Confirmez ?", vbOKCancel | vbQuestion | vbDefaultButton2,
                           "Confirmation de suppression") != vbOK)
         return;
     const std::string fichier = Fichier();

@@ -12,9 +12,6 @@ namespace zq {
 
 namespace {
 
-// The second button is the default one (the box style bit).
-constexpr int vbDefaultButton2 = 256;
-
 // "=" would end the ini key's name: the file keeps it as "µ".
 std::string FormeFichier(const std::string& pseudo) { return Replace(pseudo, "=", "µ"_cp); }
 std::string FormeEditeur(const std::string& pseudo) { return Replace(pseudo, "µ"_cp, "="); }

@@ -13,8 +13,6 @@ const char* const kSqlAjoute =
     "INSERT INTO Objetduvote(Question, Reponse1, Reponse2, Reponse3, Reponse4, Reponse5) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
 const char* const kSqlComptes = "SELECT choix, COUNT(*) FROM Votants GROUP BY choix";
 
-constexpr int kDefautBouton2 = 256;
-
 } // namespace
 
 EditeurVotes::EditeurVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues)
@@ -73,7 +71,7 @@ bool EditeurVotes::ValiderVote_Click(const std::array<std::string, 6>& textes) {
 bool EditeurVotes::Editer_Click() {
     // The poll and its votes cannot be brought back.
     if (dialogues_.MsgBox("Vous allez supprimer ce vote et tous ses résultats !\nVous Confirmez ?"_cp,
-                          vbYesNo | vbQuestion | kDefautBouton2, "Confirmation de suppression") != vbYes)
+                          vbYesNo | vbQuestion | vbDefaultButton2, "Confirmation de suppression") != vbYes)
         return false;
     sondage_.VoteEnCours = false;
     try {

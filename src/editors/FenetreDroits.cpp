@@ -1,6 +1,7 @@
 #include "editors/FenetreDroits.h"
 
 #include "core/Placement.h"
+#include "editors/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QCloseEvent>
@@ -15,18 +16,6 @@
 namespace zq {
 namespace {
 
-QLabel* Texte(const char* utf8, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton* Bouton(const char* nom, const char* texte, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(texte), parent);
-    b->setObjectName(nom);
-    return b;
-}
-
 // A widget text the rights file can hold: one that survives the trip to cp1252.
 bool TenuEnCp1252(const QString& texte) { return VersQString(DepuisQString(texte)) == texte; }
 
@@ -36,14 +25,14 @@ FenetreAideDroits::FenetreAideDroits(QWidget* parent) : QDialog(parent) {
     setObjectName("Aide");
     setWindowTitle(QString::fromUtf8("Aide sur les droits"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(Texte("Il existe deux types de commandes :", this));
-    l->addWidget(Texte("Les commandes \"niveau 1\" :", this));
-    l->addWidget(Texte("elles permettent, en plus, de modifier les textes des questions ou des réponses, en ligne, "
-                       "ou d'ajouter ou retirer des points à un user.",
-                       this));
-    l->addWidget(Texte("Les commandes \"niveau 2\" :", this));
-    l->addWidget(Texte("pour lancer les quiz ou les arrêter et exécuter les commandes autorisées au niveau 2.", this));
-    l->addWidget(Texte("Les users autorisés en niveau 1 ont bien entendu accès aux commandes niveau 2 ! ", this));
+    l->addWidget(Etiquette("Il existe deux types de commandes :", this));
+    l->addWidget(Etiquette("Les commandes \"niveau 1\" :", this));
+    l->addWidget(Etiquette("elles permettent, en plus, de modifier les textes des questions ou des réponses, en ligne, "
+                           "ou d'ajouter ou retirer des points à un user.",
+                           this));
+    l->addWidget(Etiquette("Les commandes \"niveau 2\" :", this));
+    l->addWidget(Etiquette("pour lancer les quiz ou les arrêter et exécuter les commandes autorisées au niveau 2.", this));
+    l->addWidget(Etiquette("Les users autorisés en niveau 1 ont bien entendu accès aux commandes niveau 2 ! ", this));
 }
 
 FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget* parent)
@@ -71,9 +60,9 @@ FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget
     auto* Command3 = Bouton("Command3", "Aide", this);
 
     auto* grille = new QGridLayout(this);
-    grille->addWidget(Texte("Indiquez ici les pseudos des users autorisés à manipuler le Bot.", this), 0, 0, 1, 2);
-    grille->addWidget(Texte("Commandes niveau 1", this), 1, 0);
-    grille->addWidget(Texte("Commandes niveau 2", this), 1, 1);
+    grille->addWidget(Etiquette("Indiquez ici les pseudos des users autorisés à manipuler le Bot.", this), 0, 0, 1, 2);
+    grille->addWidget(Etiquette("Commandes niveau 1", this), 1, 0);
+    grille->addWidget(Etiquette("Commandes niveau 2", this), 1, 1);
     grille->addWidget(Listowners_, 2, 0);
     grille->addWidget(listoprs_, 2, 1);
     grille->addWidget(nom_owner_ajout_, 3, 0);
@@ -82,9 +71,9 @@ FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget
     grille->addWidget(ajouter_op, 4, 1);
     grille->addWidget(supprimer_owner, 5, 0);
     grille->addWidget(supprimer_op, 5, 1);
-    grille->addWidget(Texte("Attention !! Les modifications des droits ne seront prises en compte qu'une fois cette "
-                            "fenêtre refermée  !!",
-                            this),
+    grille->addWidget(Etiquette("Attention !! Les modifications des droits ne seront prises en compte qu'une fois cette "
+                                "fenêtre refermée  !!",
+                                this),
                       6, 0, 1, 2);
     grille->addWidget(Command3, 7, 0, 1, 2);
 

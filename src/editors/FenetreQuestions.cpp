@@ -1,6 +1,7 @@
 #include "editors/FenetreQuestions.h"
 
 #include "core/Placement.h"
+#include "editors/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QCloseEvent>
@@ -30,12 +31,6 @@ const std::vector<Boite> kBoitesQcm = {{"Question", "Question n°"}, {"reponse",
 // VB colours are BGR: 255 is red, &HC00000 is blue 192.
 const QColor kRougeConsultation(255, 0, 0);
 const QColor kBleuEdition(0, 0, 192);
-
-QPushButton* Bouton(const char* nom, const char* texte, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(texte), parent);
-    b->setObjectName(nom);
-    return b;
-}
 
 } // namespace
 

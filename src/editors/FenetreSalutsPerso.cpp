@@ -1,5 +1,6 @@
 #include "editors/FenetreSalutsPerso.h"
 
+#include "editors/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QButtonGroup>
@@ -15,23 +16,6 @@
 #include <QVBoxLayout>
 
 namespace zq {
-namespace {
-
-QLabel* Etiquette(const char* nom, const char* utf8, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
-    l->setObjectName(nom);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton* Bouton(const char* nom, const char* utf8, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(utf8), parent);
-    b->setObjectName(nom);
-    return b;
-}
-
-} // namespace
-
 FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void()> litSalutsPerso, QWidget* parent)
     : QWidget(parent, Qt::Window), editeur_(dialogues, std::move(litSalutsPerso)) {
     setObjectName("Salutpersonnalise");

@@ -2,6 +2,7 @@
 
 #include "core/Placement.h"
 #include "core/Texte.h"
+#include "editors/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QFontDatabase>
@@ -18,16 +19,11 @@
 namespace zq {
 namespace {
 
-QLabel* Etiquette(const char* nom, const char* utf8, QWidget* parent) {
+// A one-line label: the scores window keeps its labels unwrapped.
+QLabel* EtiquetteUneLigne(const char* nom, const char* utf8, QWidget* parent) {
     auto* l = new QLabel(QString::fromUtf8(utf8), parent);
     l->setObjectName(nom);
     return l;
-}
-
-QPushButton* Bouton(const char* nom, const char* utf8, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(utf8), parent);
-    b->setObjectName(nom);
-    return b;
 }
 
 // The values line up after the nicks, as the list's tab stop at 70 dialog units did.
@@ -57,21 +53,21 @@ FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent)
     // Digits only; editing keys work as usual.
     score_->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QString("[0-9]{0,%1}").arg(EditeurScores::LongueurMaxScore)), score_));
-    Label71_ = Etiquette("Label71", "Pseudo : ", this);
-    Label72_ = Etiquette("Label72", "Nouvelle valeur : ", this);
-    Label73_ = Etiquette("Label73", "", this);
+    Label71_ = EtiquetteUneLigne("Label71", "Pseudo : ", this);
+    Label72_ = EtiquetteUneLigne("Label72", "Nouvelle valeur : ", this);
+    Label73_ = EtiquetteUneLigne("Label73", "", this);
 
     Frame3_ = new QFrame(this);
     Frame3_->setObjectName("Frame3");
     Frame3_->setFrameShape(QFrame::StyledPanel);
-    msg_ = Etiquette("msg", "", Frame3_);
-    Label12_ = Etiquette("Label12", "", Frame3_);
+    msg_ = EtiquetteUneLigne("msg", "", Frame3_);
+    Label12_ = EtiquetteUneLigne("Label12", "", Frame3_);
     auto* Command6 = Bouton("Command6", "OUI", Frame3_);
     auto* Command7 = Bouton("Command7", "NON", Frame3_);
     auto* l3 = new QGridLayout(Frame3_);
     l3->addWidget(msg_, 0, 0, 1, 2);
     l3->addWidget(Label12_, 1, 0, 1, 2);
-    l3->addWidget(Etiquette("Label75", "Vous confirmez ?", Frame3_), 2, 0, 1, 2);
+    l3->addWidget(EtiquetteUneLigne("Label75", "Vous confirmez ?", Frame3_), 2, 0, 1, 2);
     l3->addWidget(Command6, 3, 0);
     l3->addWidget(Command7, 3, 1);
 
@@ -81,8 +77,8 @@ FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent)
     auto* Command55 = Bouton("Command55", "OUI", FrameRAZ_);
     auto* Command44 = Bouton("Command44", "NON", FrameRAZ_);
     auto* lr = new QGridLayout(FrameRAZ_);
-    lr->addWidget(Etiquette("Label74", "Vous allez mettre TOUS les scores à zéro !!", FrameRAZ_), 0, 0, 1, 2);
-    lr->addWidget(Etiquette("Label76", "Vous confirmez ?", FrameRAZ_), 1, 0, 1, 2);
+    lr->addWidget(EtiquetteUneLigne("Label74", "Vous allez mettre TOUS les scores à zéro !!", FrameRAZ_), 0, 0, 1, 2);
+    lr->addWidget(EtiquetteUneLigne("Label76", "Vous confirmez ?", FrameRAZ_), 1, 0, 1, 2);
     lr->addWidget(Command55, 2, 0);
     lr->addWidget(Command44, 2, 1);
 
@@ -90,11 +86,11 @@ FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent)
     ReyCommand4_ = Bouton("ReyCommand4", "Exporter les scores", this);
 
     auto* grille = new QGridLayout(this);
-    grille->addWidget(Etiquette("Label61", "Quizz - QCM - Enigmes - Maths", this), 0, 0);
-    grille->addWidget(Etiquette("Label62", "Motus uniquement", this), 0, 1);
+    grille->addWidget(EtiquetteUneLigne("Label61", "Quizz - QCM - Enigmes - Maths", this), 0, 0);
+    grille->addWidget(EtiquetteUneLigne("Label62", "Motus uniquement", this), 0, 1);
     grille->addWidget(scores_, 1, 0);
     grille->addWidget(scoresmot_, 1, 1);
-    grille->addWidget(Etiquette("Label66", "Double cliquez sur une ligne pour modifier un score", this), 2, 0, 1, 2);
+    grille->addWidget(EtiquetteUneLigne("Label66", "Double cliquez sur une ligne pour modifier un score", this), 2, 0, 1, 2);
     auto* saisie = new QHBoxLayout;
     saisie->addWidget(Label71_);
     saisie->addWidget(Label73_);

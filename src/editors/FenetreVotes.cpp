@@ -1,6 +1,7 @@
 #include "editors/FenetreVotes.h"
 
 #include "core/Placement.h"
+#include "editors/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QGridLayout>
@@ -18,12 +19,6 @@ QLabel* Etiquette(const QString& texte, QWidget* parent, const QString& nom = {}
     l->setWordWrap(true);
     if (!nom.isEmpty()) l->setObjectName(nom);
     return l;
-}
-
-QPushButton* Bouton(const char* nom, const char* texte, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(texte), parent);
-    b->setObjectName(nom);
-    return b;
 }
 
 } // namespace

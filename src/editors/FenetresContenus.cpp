@@ -1,5 +1,6 @@
 #include "editors/FenetresContenus.h"
 
+#include "editors/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QCloseEvent>
@@ -13,18 +14,6 @@
 
 namespace zq {
 namespace {
-
-QLabel* Etiquette(const char* utf8, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton* Bouton(const char* nom, const char* utf8, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(utf8), parent);
-    b->setObjectName(nom);
-    return b;
-}
 
 // The longest text the ini reader gives back: a longer one would not survive the next start.
 constexpr int kLongueurMaxIni = 799;

@@ -1,6 +1,7 @@
 #include "editors/FenetresReglages.h"
 
 #include "core/Placement.h"
+#include "editors/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QGridLayout>
@@ -10,34 +11,11 @@
 #include <QVBoxLayout>
 
 namespace zq {
-namespace {
-
-QLabel* Etiquette(const char* nom, const char* utf8, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
-    l->setObjectName(nom);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton* Bouton(const char* nom, const char* utf8, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(utf8), parent);
-    b->setObjectName(nom);
-    return b;
-}
-
-QLineEdit* Boite(const QString& nom, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(nom);
-    return b;
-}
-
-} // namespace
-
 FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent)
     : QWidget(parent, Qt::Window), editeur_(textes, std::move(fichierLangue)) {
     setObjectName("MsgKickQuestInterdite");
     setWindowTitle(QString::fromUtf8("Message de kick de la question interdite"));
-    RaisonKick_ = Boite("RaisonKick", this);
+    RaisonKick_ = Champ("RaisonKick", this);
     auto* Command1 = Bouton("Command1", "Valider et fermer", this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Etiquette("Label1", "Message de kick de la question interdite", this));
@@ -73,7 +51,7 @@ FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDe
                                 this),
                       0, 0, 1, 2);
     for (int k = 0; k < 3; ++k) {
-        boites_[static_cast<std::size_t>(k)] = Boite(QString("ReyTextBox%1").arg(k + 1), this);
+        boites_[static_cast<std::size_t>(k)] = Champ(QString("ReyTextBox%1").arg(k + 1), this);
         boites_[static_cast<std::size_t>(k)]->setText(VersQString(editeur_.Charge()[static_cast<std::size_t>(k)]));
         auto* effacer = new QPushButton("Effacer", this);
         effacer->setObjectName(QString("ReyCommand%1").arg(k + 2));
@@ -101,7 +79,7 @@ FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* pare
     setObjectName("MotdePasse");
     setWindowTitle(QString::fromUtf8("Mot de passe système"));
     setAttribute(Qt::WA_DeleteOnClose);
-    Text1_ = Boite("Text1", this);
+    Text1_ = Champ("Text1", this);
     Text1_->setEchoMode(QLineEdit::Password);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Etiquette("Label1", "Le mot de passe système est demandé pour confirmer l'effacement des scores.", this));

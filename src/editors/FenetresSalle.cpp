@@ -1,5 +1,6 @@
 #include "editors/FenetresSalle.h"
 
+#include "editors/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QFrame>
@@ -14,24 +15,6 @@
 
 namespace zq {
 namespace {
-
-QLabel* Etiquette(const char* utf8, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton* Bouton(const char* nom, const char* utf8, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(utf8), parent);
-    b->setObjectName(nom);
-    return b;
-}
-
-QLineEdit* Boite(const char* nom, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(nom);
-    return b;
-}
 
 // VB colours keep blue in the high byte.
 QColor CouleurVb(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -48,9 +31,9 @@ FenetreMessage::FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QW
     setObjectName("Message");
     setWindowTitle(QString::fromUtf8("Envoi d'un message au suport"));
     setAttribute(Qt::WA_DeleteOnClose);
-    Pseudo_ = Boite("Pseudo", this);
-    Visio_ = Boite("Visio", this);
-    Email_ = Boite("Email", this);
+    Pseudo_ = Champ("Pseudo", this);
+    Visio_ = Champ("Visio", this);
+    Email_ = Champ("Email", this);
     Texte_ = new QPlainTextEdit(this);
     Texte_->setObjectName("Texte");
     Envoi_ = Bouton("Envoi", "", this);
@@ -126,7 +109,7 @@ FenetreMessageEnRoom::FenetreMessageEnRoom(SortieSalle& sortie, QWidget* parent)
     setObjectName("Messageenroom");
     setWindowTitle("Envoi de message en room");
     setModal(true);
-    ligne_ = Boite("ligne", this);
+    ligne_ = Champ("ligne", this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Etiquette("Tapez le texte à ajouter, en terminant par \"Entrée\" pour envoyer", this));
     l->addWidget(ligne_);

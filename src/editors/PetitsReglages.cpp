@@ -32,7 +32,7 @@ void EditeurCommandesDem::Valide(const std::array<std::string, 3>& boites) {
 EditeurMotPasseSysteme::EditeurMotPasseSysteme(std::string& MotPasseSysteme) : empreinte_(MotPasseSysteme) {}
 
 void EditeurMotPasseSysteme::Valide(const std::string& texte) {
-    empreinte_ = texte.empty() ? std::string() : HacheMotDePasse(UCase(texte));
+    empreinte_ = EmpreinteMotPasseSysteme(texte);
     ecrini("MdpSyst", empreinte_);
 }
 

@@ -5,18 +5,9 @@
 
 #include <QMessageBox>
 
-namespace zq {
+#include <cstddef>
 
-int PremierBouton(int style) {
-    switch (style & 7) {
-    case vbOKCancel: return vbOK;
-    case vbAbortRetryIgnore: return vbAbort;
-    case vbYesNoCancel:
-    case vbYesNo: return vbYes;
-    case vbRetryCancel: return vbRetry;
-    default: return vbOK;
-    }
-}
+namespace zq {
 
 namespace {
 
@@ -37,7 +28,20 @@ std::vector<BoutonQt> BoutonsDuStyle(int style) {
     }
 }
 
+// Rank of the default button among n: a rank the style lacks falls back to the first, as VB does.
+std::size_t RangParDefaut(int style, std::size_t n) {
+    const auto rang = static_cast<std::size_t>((style >> 8) & 3);
+    return rang < n ? rang : 0;
+}
+
 } // namespace
+
+int PremierBouton(int style) { return BoutonsDuStyle(style).front().reponse; }
+
+int BoutonParDefaut(int style) {
+    const auto boutons = BoutonsDuStyle(style);
+    return boutons[RangParDefaut(style, boutons.size())].reponse;
+}
 
 QMessageBox::Icon IconeDuStyle(int style) {
     switch (style & 0x70) {
@@ -54,6 +58,7 @@ int ExecuteBoite(QMessageBox& boite, int style) {
     QMessageBox::StandardButtons ensemble;
     for (const auto& b : boutons) ensemble |= b.bouton;
     boite.setStandardButtons(ensemble);
+    boite.setDefaultButton(boutons[RangParDefaut(style, boutons.size())].bouton);
     const auto choisi = static_cast<QMessageBox::StandardButton>(boite.exec());
     for (const auto& b : boutons)
         if (b.bouton == choisi) return b.reponse;

@@ -12,6 +12,7 @@ namespace zq {
 enum StyleMsg : int {
     vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
     vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
 };
 // Answers.
 enum ReponseMsg : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
@@ -42,6 +43,9 @@ protected:
 
 // The first button of a style: what a box answers when nothing else is scripted.
 int PremierBouton(int style);
+// The answer of the style's default button (what Enter presses): the second or third button when
+// the style asks for one it has, else the first.
+int BoutonParDefaut(int style);
 
 class DialoguesQt final : public Dialogues {
 public:

@@ -29,6 +29,11 @@ void Annonces::LitAnnonces() {
     }
 }
 
+void Annonces::VideAnnonces() {
+    tabAnnonces_.clear();
+    annonce_->SetEnabled(false);
+}
+
 void Annonces::annonce_Timer() {
     // The count only needs to pass the period; it stops short of overflowing while nothing is posted.
     if (compteur_ < std::numeric_limits<int>::max()) ++compteur_;

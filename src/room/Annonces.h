@@ -27,6 +27,8 @@ public:
     // (Re)loads annonces.txt. A missing file or an empty first text switches the timer off and
     // keeps the list in memory; entries past the 100th are ignored.
     void LitAnnonces();
+    // The editor's emptied file: nothing left to post, the timer off.
+    void VideAnnonces();
     // The one-second tick.
     void annonce_Timer();
 

@@ -168,6 +168,11 @@ ModeleReglages::ModeleReglages(ReglagesRobot reglages, JeuxReglages jeux, SalleR
 
 // ---------------------------------------------------------------- controls
 
+void ModeleReglages::ChangeLegende(const std::string& nom, const std::string& legende) {
+    C(nom).Caption = legende;
+    Change(nom);
+}
+
 const EtatControle& ModeleReglages::Controle(const std::string& nom) const {
     const auto it = controles_.find(nom);
     if (it == controles_.end()) throw std::out_of_range("unknown control " + nom);
@@ -463,11 +468,13 @@ void ModeleReglages::DisponibiliteCommand14() {
 
 // ---------------------------------------------------------------- timing boxes
 
-bool ModeleReglages::EstBoiteTempo(const std::string& nom) const {
+const ModeleReglages::RegleTempo* ModeleReglages::Regle(const std::string& boite) const {
     for (const auto& t : tempos_)
-        if (t.boite == nom) return true;
-    return false;
+        if (t.boite == boite) return &t;
+    return nullptr;
 }
+
+bool ModeleReglages::EstBoiteTempo(const std::string& nom) const { return Regle(nom) != nullptr; }
 
 void ModeleReglages::ClicTempo(const std::string& boite) {
     auto& b = C(boite);
@@ -484,9 +491,7 @@ void ModeleReglages::SaisieTempo(const std::string& boite, const std::string& te
 }
 
 void ModeleReglages::EntreeTempo(const std::string& boite) {
-    const RegleTempo* regle = nullptr;
-    for (const auto& t : tempos_)
-        if (t.boite == boite) regle = &t;
+    const RegleTempo* regle = Regle(boite);
     if (!regle) return;
     auto& b = C(boite);
     const std::string texte = b.Text;
@@ -507,6 +512,16 @@ void ModeleReglages::EntreeTempo(const std::string& boite) {
     regle->applique(n);
     Ecrit(regle->cle, texte);
     Focus(regle->puits);
+}
+
+void ModeleReglages::ChangeTempo(const std::string& boite, const std::string& texte, int valeur) {
+    const RegleTempo* regle = Regle(boite);
+    if (!regle) throw std::out_of_range("not a timing box " + boite);
+    C(boite).ForeColor = 0;
+    MetTexte(boite, texte);
+    // The trap-question period comes already drawn: set it, do not draw it again.
+    if (boite == "PeriodeQI") j_.piege.PeriodeQuestionInterdite = valeur;
+    else regle->applique(valeur);
 }
 
 // ---------------------------------------------------------------- settings file
@@ -532,7 +547,7 @@ void ModeleReglages::LitTempo(const std::string& cle, const std::string& boite, 
 void ModeleReglages::MigreMotsDePasse() {
     // Older files hold the passwords in clear: digest them in place.
     const std::string syst = Cle("MdpSyst");
-    if (!syst.empty() && !EstMotDePasseHache(syst)) Ecrit("MdpSyst", HacheMotDePasse(UCase(syst)));
+    if (!syst.empty() && !EstMotDePasseHache(syst)) Ecrit("MdpSyst", EmpreinteMotPasseSysteme(syst));
     const std::string telec = Cle("MdpTelec");
     if (!telec.empty() && !EstMotDePasseHache(telec)) Ecrit("MdpTelec", HacheMotDePasse(telec));
 }
@@ -1150,7 +1165,7 @@ void ModeleReglages::repactif_Click() {
 
 void ModeleReglages::resetconfigini_Click() {
     const int r = Message("Vous allez remettre le robot à ses réglages d'origine."_cp + "\r\n\r\nVous confirmez ?",
-                          vbOKCancel | vbQuestion | 256 /* second button by default */, "Confirmation du reset ?");
+                          vbOKCancel | vbQuestion | vbDefaultButton2, "Confirmation du reset ?");
     if (r != vbOK) return;
     std::error_code erreur;
     std::filesystem::remove(CheminSysteme(Fichier("config.ini")), erreur);
@@ -1199,7 +1214,7 @@ void ModeleReglages::EnregistreMotPasseTelec(const std::string& texte) {
 }
 
 void ModeleReglages::EnregistreMotPasseSysteme(const std::string& texte) {
-    r_.fenetre.MotPasseSysteme = HacheMotDePasse(UCase(texte));
+    r_.fenetre.MotPasseSysteme = EmpreinteMotPasseSysteme(texte);
     Ecrit("MdpSyst", r_.fenetre.MotPasseSysteme);
 }
 

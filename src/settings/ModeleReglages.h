@@ -145,6 +145,8 @@ public:
     std::function<void(const std::string& nom)> SurFocus;
 
     const EtatControle& Controle(const std::string& nom) const;
+    // A button's caption set from outside the window (the poll editor's access button).
+    void ChangeLegende(const std::string& nom, const std::string& legende);
     // Every control name, for the widget layer.
     std::vector<std::string> NomsControles() const;
 
@@ -171,6 +173,9 @@ public:
     void ClicTempo(const std::string& boite);                            // edit mode
     void SaisieTempo(const std::string& boite, const std::string& texte); // keystrokes
     void EntreeTempo(const std::string& boite);                          // Enter: commit
+    // The remote update: the box takes the text and its running value takes valeur, as a commit
+    // does but without the bounds; the caller writes the key.
+    void ChangeTempo(const std::string& boite, const std::string& texte, int valeur);
 
     // --- Game buttons and lists ---
     void Command1_Click();  // riddles
@@ -207,6 +212,7 @@ public:
     // --- Passwords ---
     // The remote-control password window stores a new password (already checked there).
     void EnregistreMotPasseTelec(const std::string& texte);
+    // An empty text clears the system password.
     void EnregistreMotPasseSysteme(const std::string& texte);
     bool VerifieMotPasseTelec(const std::string& texte) const;
     // Compared without regard to case.
@@ -266,6 +272,8 @@ private:
     void Check24();
     void DisponibiliteCommand14();
     bool LitNombresMaths();
+
+    const RegleTempo* Regle(const std::string& boite) const;
 
     void ChoixPerso(const std::string& choix, const std::string& type);
     bool TemposRemplies(std::initializer_list<const char*> boites);

@@ -1,5 +1,7 @@
 #include "settings/MotDePasse.h"
 
+#include "core/Texte.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QList>
@@ -53,6 +55,10 @@ bool VerifieMotDePasse(const std::string& texte, const std::string& stocke) {
     const QList<QByteArray> parties = QByteArray::fromStdString(stocke.substr(kPrefixe.size())).split('$');
     const int iterations = parties[0].toInt();
     return EgalConstant(Derive(texte, QByteArray::fromHex(parties[1]), iterations), QByteArray::fromHex(parties[2]));
+}
+
+std::string EmpreinteMotPasseSysteme(const std::string& texte) {
+    return texte.empty() ? std::string() : HacheMotDePasse(UCase(texte));
 }
 
 } // namespace zq

@@ -11,4 +11,8 @@ bool EstMotDePasseHache(const std::string& stocke);
 // True when texte gives the stored digest; an empty or malformed stored value matches nothing.
 bool VerifieMotDePasse(const std::string& texte, const std::string& stocke);
 
+// The system password as stored: the digest of its upper-cased text, since every comparison
+// ignores case; an empty text gives "" (no password).
+std::string EmpreinteMotPasseSysteme(const std::string& texte);
+
 } // namespace zq

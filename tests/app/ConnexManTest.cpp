@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include "app/Robot.h"
+#include "settings/FenetreReglages.h"
 #include "platform/BaseDonnees.h"
 #include "platform/ClientFtp.h"
 #include "platform/Datagrammes.h"
@@ -58,8 +59,9 @@ struct BancRobot {
     ProcessusSeul processus;
     LecteurSonEnregistreur son;
     DatagrammesUdp socket;
+    DatagrammesUdp socketTelec;
     ClientFtp ftp;
-    Robot robot{banc.services, Plateforme{processus, sonde, son, socket, ftp}, ParametresInstallation()};
+    Robot robot{banc.services, Plateforme{processus, sonde, son, socket, socketTelec, ftp}, ParametresInstallation()};
 };
 
 } // namespace
@@ -96,8 +98,13 @@ TEST(ConnexMan, GlisserSurLePanneauAttacheLeRobot) {
     ASSERT_FALSE(b.banc.client.Envois().empty());
     EXPECT_EQ(b.banc.client.Envois().back().texte, b.robot.attachement.TextePresence());
 
-    // Attached: the reading loop runs from the presence line on, and the robot speaks at once,
-    // through the queue and privately.
+    // Attached: the settings window is the operator's window; its first activation starts the
+    // reading loop from the presence line on, and the robot speaks at once, through the queue and
+    // privately.
+    ASSERT_NE(principale.Reglages(), nullptr);
+    principale.Reglages()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(principale.Reglages()));
+    EXPECT_TRUE(QTest::qWaitFor([&b] { return b.robot.modele->PremiereActivation(); }));
     EXPECT_TRUE(b.robot.lecture.BouclesansFAC().Enabled());
     EXPECT_EQ(b.robot.lecture.DerniereLigneTraitee, b.banc.client.Lignes().back());
     b.banc.client.EffaceEnvois();
@@ -110,7 +117,7 @@ TEST(ConnexMan, GlisserSurLePanneauAttacheLeRobot) {
 
     // And it reads the room: a user's command is answered.
     b.banc.client.DitPublic("Bob", "!tempsconn");
-    b.banc.ordonnanceur.Avance(1000);
+    b.banc.ordonnanceur.Avance(3000);
     EXPECT_EQ(b.banc.TextesEnvoyes().back(), "/msg Bob " + b.robot.textes.T(1) + " !");
 }
 
@@ -183,7 +190,10 @@ TEST(Demarrage, ChaquePartieRepondDansLaSalle) {
     ASSERT_TRUE(b.robot.attachement.ChoisitFenetre(b.banc.client.hPanneau()));
     ASSERT_TRUE(b.robot.attachement.connection());
     b.robot.InitialiseConnexion();
-    b.robot.DemarreLecture();
+    // The settings window's load and first activation start the reading loop and the watchdog.
+    b.robot.modele->Charge();
+    b.robot.modele->Active();
+    EXPECT_TRUE(b.robot.lecture.BouclesansFAC().Enabled());
     b.banc.client.EffaceEnvois();
 
     // Each command reaches the part that owns it: the games, the pause, the poll.

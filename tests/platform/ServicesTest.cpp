@@ -1,7 +1,14 @@
+#include "platform/BoiteMessage.h"
 #include "platform/Dialogues.h"
 #include "platform/Services.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <initializer_list>
 
 using namespace zq;
 
@@ -39,4 +46,38 @@ TEST(Services, DialoguesScriptesRepondentEtEnregistrent) {
     EXPECT_EQ(d.Affiches()[0].titre, "t");
     EXPECT_FALSE(d.Affiches()[2].modal);
     EXPECT_EQ(PremierBouton(vbRetryCancel), vbRetry);
+}
+
+TEST(Services, BoutonParDefautDuStyle) {
+    struct Cas {
+        int style;
+        int attendu;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {vbOKOnly, vbOK},
+             {vbYesNo, vbYes},
+             {vbYesNo | vbQuestion | vbDefaultButton2, vbNo},
+             {vbOKCancel | vbDefaultButton2, vbCancel},
+             {vbYesNoCancel | vbDefaultButton3, vbCancel},
+             {vbAbortRetryIgnore | vbCritical | vbDefaultButton2, vbRetry},
+             {vbAbortRetryIgnore | vbDefaultButton3, vbIgnore},
+             // A button the style does not have: the first stays the default.
+             {vbOKOnly | vbDefaultButton2, vbOK},
+             {vbYesNo | vbDefaultButton3, vbYes},
+             {vbRetryCancel | 768, vbRetry},
+         }) {
+        EXPECT_EQ(BoutonParDefaut(c.style), c.attendu) << "style " << c.style;
+    }
+}
+
+// The real box: its default button is the one the style names.
+TEST(Services, LaBoiteQtPrendLeBoutonParDefaut) {
+    for (const int style : {int{vbYesNo}, vbYesNo | vbDefaultButton2, vbYesNoCancel | vbDefaultButton3}) {
+        QMessageBox boite(QMessageBox::Question, "t", "x");
+        QTimer::singleShot(0, &boite, [&boite] {
+            ASSERT_NE(boite.defaultButton(), nullptr);
+            boite.defaultButton()->click();
+        });
+        EXPECT_EQ(ExecuteBoite(boite, style), BoutonParDefaut(style)) << "style " << style;
+    }
 }

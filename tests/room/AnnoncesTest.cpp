@@ -133,6 +133,24 @@ TEST(Annonces, FichierAbsentOuVideArreteLaMinuterieEtGardeLaListe) {
     }
 }
 
+TEST(Annonces, VideAnnoncesVideLaListeEtArreteLaMinuterie) {
+    BancAnnonces b;
+    b.Ecrit({"Un", "Deux"});
+    b.reglages.PeriodeAnnonces = 1;
+    b.annonces.LitAnnonces();
+    b.annonces.annonce().SetEnabled(true);
+    b.annonces.VideAnnonces();
+    EXPECT_FALSE(b.annonces.annonce().Enabled());
+    EXPECT_EQ(b.annonces.NbAnnonces(), 0);
+    // Nothing goes out any more, even if the timer is switched back on.
+    b.annonces.annonce().SetEnabled(true);
+    EXPECT_TRUE(b.Tique(5).empty());
+    // A later file fills the list again.
+    b.Ecrit({"Trois"});
+    b.annonces.LitAnnonces();
+    EXPECT_EQ(b.annonces.TabAnnonces(), (Strings{"Trois"}));
+}
+
 TEST(Annonces, UnFichierDePlusDe100TextesEstCoupe) {
     BancAnnonces b;
     Strings textes;

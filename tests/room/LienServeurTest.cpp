@@ -3,6 +3,7 @@
 #include "core/Trame.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/PortsLibres.h"
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
@@ -13,31 +14,14 @@
 #include <optional>
 #include <set>
 #include <memory>
-#include <random>
 
 using namespace zq;
 
 namespace {
 
-const std::string kCle = "CleDeTest";
+using test::PlageLibre;
 
-// A range of local UDP ports that nobody holds right now.
-int PlageLibre(int taille) {
-    std::mt19937 tirage(std::random_device{}());
-    std::uniform_int_distribution<int> base(20000, 60000);
-    for (int essai = 0; essai < 200; ++essai) {
-        const int premier = base(tirage);
-        std::vector<std::unique_ptr<QUdpSocket>> tenus;
-        bool libre = true;
-        for (int p = premier; p < premier + taille && libre; ++p) {
-            tenus.push_back(std::make_unique<QUdpSocket>());
-            libre = tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress);
-        }
-        if (libre) return premier;
-    }
-    ADD_FAILURE() << "no free range of UDP ports";
-    return 0;
-}
+const std::string kCle = "CleDeTest";
 
 // A socket on 127.0.0.1 that plays the maker's server, or a stranger.
 struct Pair {

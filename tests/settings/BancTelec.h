@@ -12,6 +12,7 @@
 #include "settings/LienTelec.h"
 #include "settings/MotPasseTelec.h"
 #include "settings/ReglagesTelec.h"
+#include "support/PortsLibres.h"
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
@@ -22,30 +23,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 
 namespace zq::test {
 
 inline const std::string kCleTelec = "CleTelecTest";
 inline const std::string kMotPasse = "secret1";
-
-// A range of local UDP ports that nobody holds right now.
-inline int PlageLibre(int taille) {
-    std::mt19937 tirage(std::random_device{}());
-    std::uniform_int_distribution<int> base(20000, 60000);
-    for (int essai = 0; essai < 200; ++essai) {
-        const int premier = base(tirage);
-        std::vector<std::unique_ptr<QUdpSocket>> tenus;
-        bool libre = true;
-        for (int p = premier; p < premier + taille && libre; ++p) {
-            tenus.push_back(std::make_unique<QUdpSocket>());
-            libre = tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress);
-        }
-        if (libre) return premier;
-    }
-    ADD_FAILURE() << "no free range of UDP ports";
-    return 0;
-}
 
 // The passwords in clear, as the settings window's digests would answer.
 struct MotsDePasseClairs final : MotsDePasseTelec {

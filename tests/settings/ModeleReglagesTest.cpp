@@ -402,6 +402,20 @@ TEST_F(ModeleReglagesTest, NouveauMotDePasseStockeHacheAvecSelAleatoire) {
     EXPECT_EQ(banc.Config("AvecTelec"), "1");
 }
 
+TEST_F(ModeleReglagesTest, MotDePasseSystemeVideEfface) {
+    auto& m = banc.Modele();
+    m.Charge();
+    m.EnregistreMotPasseSysteme("Maison");
+    EXPECT_TRUE(EstMotDePasseHache(banc.Config("MdpSyst")));
+    EXPECT_TRUE(m.VerifieMotPasseSysteme("MAISON"));
+    // An empty text means no password, as the password editor has it: no digest of "".
+    m.EnregistreMotPasseSysteme("");
+    EXPECT_EQ(banc.Config("MdpSyst"), "");
+    EXPECT_FALSE(m.VerifieMotPasseSysteme(""));
+    EXPECT_FALSE(m.VerifieMotPasseSysteme("Maison"));
+    EXPECT_EQ(EmpreinteMotPasseSysteme(""), "");
+}
+
 // ------------------------------------------------------------ life cycle
 
 TEST_F(ModeleReglagesTest, PremiereActivationUneSeuleFois) {

@@ -1,0 +1,106 @@
+#include "app/OuvreurFenetres.h"
+
+#include "app/Robot.h"
+#include "core/Ini.h"
+#include "core/Placement.h"
+#include "editors/FenetreDroits.h"
+#include "editors/FenetreModParticipative.h"
+#include "editors/FenetreQuestions.h"
+#include "editors/FenetreSalutsPerso.h"
+#include "editors/FenetreScores.h"
+#include "editors/FenetreVotes.h"
+#include "editors/FenetresContenus.h"
+#include "editors/FenetresReglages.h"
+#include "editors/FenetresSalle.h"
+#include "platform/Fichiers.h"
+#include "settings/FenetresTelec.h"
+
+namespace zq {
+
+OuvreurFenetres::OuvreurFenetres(Robot& robot, QWidget& reglages) : robot_(robot), reglages_(reglages) {}
+
+OuvreurFenetres::~OuvreurFenetres() = default;
+
+template <typename F>
+void OuvreurFenetres::Montre(F* fenetre) {
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    CentreFenetre(*fenetre, reglages_);
+    fenetre->show();
+}
+
+void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
+    Robot& r = robot_;
+    auto& dialogues = r.services.dialogues;
+    if (nom == "QcmEdit" || nom == "QuizEdit") {
+        FenetreQuestions::Ouvre(nom == "QcmEdit" ? FenetreQuestions::Genre::Qcm : FenetreQuestions::Genre::Quiz,
+                                dialogues, reglages_);
+    } else if (nom == "scoresedit") {
+        if (r.scores) Montre(new FenetreScores(*r.scores, &reglages_));
+    } else if (nom == "numtelec") {
+        if (r.telec) MontreNumtelec(r.telec->Codes(), reglages_);
+    } else if (nom == "MotdePasseTelec") {
+        if (r.telec) MontreMotdePasseTelec(r.telec->motsDePasse, reglages_);
+    } else if (nom == "sallconn") {
+        Montre(new FenetreSalleConnectee(r.etat.NomSalle));
+    } else if (nom == "MotdePasse") {
+        Montre(new FenetreMotDePasse(r.reglagesFenetre.MotPasseSysteme));
+    } else if (nom == "Droits") {
+        FenetreDroits::Ouvre(r.droits, reglages_);
+    } else if (nom == "Messageenroom") {
+        FenetreMessageEnRoom console(r.sortie);
+        CentreFenetre(console, reglages_);
+        if (modal) console.exec();
+    } else if (nom == "CommandesDem") {
+        Montre(new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, &reglages_));
+    } else if (nom == "AideQuestionPiege") {
+        Montre(new FenetreAideQuestionPiege());
+    } else if (nom == "AideMsgSalut") {
+        Montre(new FenetreAideMsgSalut());
+    } else if (nom == "AideMsgAccueil") {
+        Montre(new FenetreAideMsgAccueil());
+    } else if (nom == "Annonces") {
+        Montre(new FenetreAnnonces(r.annonces, dialogues,
+                                   AppelsAnnonces{[&r] { return r.modele && r.modele->Controle("Check3").Value; },
+                                                  [&r] { r.annonces.VideAnnonces(); }}));
+    } else if (nom == "MsgKickQuestInterdite") {
+        if (!raisonKick_) raisonKick_ = std::make_unique<FenetreRaisonKick>(r.textes, CheminAppli() + "/francais.lng");
+        CentreFenetre(*raisonKick_, reglages_);
+        raisonKick_->show();
+    } else if (nom == "ModParticipative") {
+        FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, reglages_);
+    } else if (nom == "Messaccueil" || nom == "Messperso") {
+        const bool prive = nom == "Messperso";
+        if (prive && FichierExiste(CheminAppli() + "/msgperso.txt"))
+            r.reglagesAccueil.TexteAccueilPrive = LitIni("Texte", "1", CheminAppli() + "/msgperso.txt");
+        const std::string boite = prive ? "Check5" : "Check11";
+        Montre(new FenetreAccueil(prive ? GenreAccueil::Prive : GenreAccueil::Public, r.reglagesAccueil, [&r, boite] {
+            if (r.modele) r.modele->Coche(boite, false);
+        }));
+    } else if (nom == "Salutpersonnalise") {
+        if (!salutsPerso_)
+            salutsPerso_ = std::make_unique<FenetreSalutsPerso>(dialogues, [&r] { r.accueil.LitSalutsPerso(); });
+        CentreFenetre(*salutsPerso_, reglages_);
+        salutsPerso_->show();
+    } else if (nom == "Votes") {
+        if (r.baseVotes && r.sondage) FenetreVotes::Ouvre(*r.baseVotes, *r.sondage, *this, dialogues, reglages_);
+    } else if (nom == "Message") {
+        if (!message_) {
+            message_ = new FenetreMessage(r.services.sommeil,
+                                          AppelsMessageSupport{[&r](const std::string& t) { r.lienServeur.EnvoiSocket(t); },
+                                                               [&r] { r.lienServeur.MessageTransmis = false; }});
+            Montre(message_.data());
+        } else {
+            message_->show();
+        }
+    }
+}
+
+void OuvreurFenetres::MessageTransmis() {
+    if (message_) message_->MessageTransmis();
+}
+
+void OuvreurFenetres::CmdAccesVote(const std::string& legende) {
+    if (robot_.modele) robot_.modele->ChangeLegende("CmdAccesVote", legende);
+}
+
+} // namespace zq

@@ -1,0 +1,103 @@
+#include "settings/TelecReglages.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+namespace zq {
+
+// ---------------------------------------------------------------- settings
+
+int ReglagesTelecModele::ValeurCase(std::string_view nom) const {
+    return modele_.Controle(std::string(nom)).Value ? 1 : 0;
+}
+
+void ReglagesTelecModele::CocheCase(std::string_view nom, int valeur) { modele_.Coche(std::string(nom), valeur != 0); }
+
+std::string ReglagesTelecModele::TexteBoite(std::string_view nom) const { return modele_.Controle(std::string(nom)).Text; }
+
+void ReglagesTelecModele::ChangeBoite(std::string_view nom, const std::string& texte, int valeur) {
+    modele_.ChangeTempo(std::string(nom), texte, valeur);
+}
+
+std::string ReglagesTelecModele::Legende(std::string_view bouton) const {
+    return modele_.Controle(std::string(bouton)).Caption;
+}
+
+bool ReglagesTelecModele::JeuEnCours(JeuTelec jeu) const {
+    switch (jeu) {
+    case JeuTelec::Qcm: return s_.qcm.QcmEnCours();
+    case JeuTelec::Quiz: return s_.quiz.QuizEnCours();
+    case JeuTelec::Fouras: return s_.fouras.FourasEnCours();
+    case JeuTelec::Mots: return s_.mots.MotsEnCours();
+    case JeuTelec::Maths: return s_.maths.MathsEnCours();
+    case JeuTelec::Motus: return s_.motus.MotusEnCours();
+    }
+    return false;
+}
+
+void ReglagesTelecModele::DemarreJeu(JeuTelec jeu) {
+    if (jeu == JeuTelec::Qcm) s_.lanceurs.LanceQcm();
+    else if (jeu == JeuTelec::Quiz) s_.lanceurs.LanceQuiz();
+    else Bascule(jeu);
+}
+
+void ReglagesTelecModele::ArreteJeu(JeuTelec jeu) {
+    if (jeu == JeuTelec::Qcm) s_.lanceurs.ArreteQcm();
+    else if (jeu == JeuTelec::Quiz) s_.lanceurs.ArreteQuiz();
+    else Bascule(jeu);
+}
+
+void ReglagesTelecModele::Bascule(JeuTelec jeu) {
+    switch (jeu) {
+    case JeuTelec::Fouras: modele_.Command1_Click(); break;
+    case JeuTelec::Mots: modele_.Command2_Click(); break;
+    case JeuTelec::Maths: modele_.Command12_Click(); break;
+    case JeuTelec::Motus: modele_.ReyCommand4_Click(); break;
+    case JeuTelec::Qcm:
+    case JeuTelec::Quiz: break;
+    }
+}
+
+void ReglagesTelecModele::ChangeAuteurArretJeu(const std::string& auteur) { s_.lanceurs.AuteurArretJeu = auteur; }
+
+bool ReglagesTelecModele::SansNumQuestion() const { return s_.jeux.SansNumQuestion; }
+void ReglagesTelecModele::PasseSansNumQuest() { s_.questions.PasseSansNumQuest(); }
+void ReglagesTelecModele::PasseAvecNumQuest() { s_.questions.PasseAvecNumQuest(); }
+
+std::string ReglagesTelecModele::PseudoRobot() const { return s_.etat.PseudoRobot; }
+bool ReglagesTelecModele::BloqueMsgExt() const { return s_.lienServeur.BloqueMsgExt; }
+
+// ---------------------------------------------------------------- passwords
+
+// Salted by the stored digest, so a fingerprint says nothing once the password changes.
+std::string MotsDePasseModele::Empreinte(const std::string& saisie) const {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(QByteArray::fromStdString(fenetre_.MotPasseTelec));
+    h.addData(QByteArray(1, '\0'));
+    h.addData(QByteArray::fromStdString(saisie));
+    return h.result().toStdString();
+}
+
+bool MotsDePasseModele::VerifieTelec(const std::string& saisie) const {
+    if (fenetre_.MotPasseTelec.empty()) return false;
+    const std::string empreinte = Empreinte(saisie);
+    if (!digestAccepte_.empty() && digestAccepte_ == fenetre_.MotPasseTelec) {
+        // Time independent of where the first difference lies.
+        unsigned char diff = empreinte.size() == empreinteAcceptee_.size() ? 0 : 1;
+        for (std::size_t i = 0; i < empreinte.size() && i < empreinteAcceptee_.size(); ++i)
+            diff |= static_cast<unsigned char>(empreinte[i] ^ empreinteAcceptee_[i]);
+        if (diff == 0) return true;
+    }
+    if (!modele_.VerifieMotPasseTelec(saisie)) return false;
+    digestAccepte_ = fenetre_.MotPasseTelec;
+    empreinteAcceptee_ = empreinte;
+    return true;
+}
+
+void MotsDePasseModele::EnregistreTelec(const std::string& texte) { modele_.EnregistreMotPasseTelec(texte); }
+
+bool MotsDePasseModele::SystemeDefini() const { return !fenetre_.MotPasseSysteme.empty(); }
+
+bool MotsDePasseModele::VerifieSysteme(const std::string& saisie) const { return modele_.VerifieMotPasseSysteme(saisie); }
+
+} // namespace zq

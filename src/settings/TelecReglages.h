@@ -1,0 +1,91 @@
+#pragma once
+// The remote control's view of the settings window: its controls, the games it starts and stops,
+// and the passwords it checks, all read and changed through the window's model.
+#include "games/Fouras.h"
+#include "games/Lanceurs.h"
+#include "games/Maths.h"
+#include "games/MotsMeles.h"
+#include "games/Motus.h"
+#include "games/Qcm.h"
+#include "games/QuestionsFichiers.h"
+#include "games/Quiz.h"
+#include "games/ReglagesJeux.h"
+#include "room/Contexte.h"
+#include "room/LienServeur.h"
+#include "settings/ModeleReglages.h"
+#include "settings/MotPasseTelec.h"
+#include "settings/ReglagesTelec.h"
+
+#include <string>
+#include <string_view>
+
+namespace zq {
+
+// What the remote control reaches beside the window's controls.
+struct SourcesTelec {
+    Lanceurs& lanceurs;
+    QuestionsFichiers& questions;
+    const ReglagesJeux& jeux; // SansNumQuestion
+    // The running flags of the games it starts and stops.
+    const Qcm& qcm;
+    const Quiz& quiz;
+    const PereFouras& fouras;
+    const MotsMeles& mots;
+    const QuestionsMaths& maths;
+    const Motus& motus;
+    const EtatSalle& etat;                  // PseudoRobot
+    const ReglagesLienServeur& lienServeur; // BloqueMsgExt
+};
+
+class ReglagesTelecModele final : public ReglagesTelec {
+public:
+    ReglagesTelecModele(ModeleReglages& modele, SourcesTelec sources) : modele_(modele), s_(sources) {}
+
+    int ValeurCase(std::string_view nom) const override;
+    void CocheCase(std::string_view nom, int valeur) override;
+    std::string TexteBoite(std::string_view nom) const override;
+    void ChangeBoite(std::string_view nom, const std::string& texte, int valeur) override;
+    std::string Legende(std::string_view bouton) const override;
+
+    bool JeuEnCours(JeuTelec jeu) const override;
+    void DemarreJeu(JeuTelec jeu) override;
+    void ArreteJeu(JeuTelec jeu) override;
+    void ChangeAuteurArretJeu(const std::string& auteur) override;
+
+    bool SansNumQuestion() const override;
+    void PasseSansNumQuest() override;
+    void PasseAvecNumQuest() override;
+
+    std::string PseudoRobot() const override;
+    bool BloqueMsgExt() const override;
+
+private:
+    // Riddles, mixed words, maths and Motus: their window buttons start and stop them.
+    void Bascule(JeuTelec jeu);
+
+    ModeleReglages& modele_;
+    SourcesTelec s_;
+};
+
+class MotsDePasseModele final : public MotsDePasseTelec {
+public:
+    // fenetre: the stored digests the model keeps.
+    MotsDePasseModele(ModeleReglages& modele, const ReglagesFenetre& fenetre) : modele_(modele), fenetre_(fenetre) {}
+
+    // Every request is checked: the last accepted entry is remembered (as a fingerprint, with the
+    // digest it matched) so that a run of requests does not derive the key each time.
+    bool VerifieTelec(const std::string& saisie) const override;
+    void EnregistreTelec(const std::string& texte) override;
+    bool SystemeDefini() const override;
+    bool VerifieSysteme(const std::string& saisie) const override;
+
+private:
+    std::string Empreinte(const std::string& saisie) const;
+
+    ModeleReglages& modele_;
+    const ReglagesFenetre& fenetre_;
+    mutable std::string digestAccepte_;
+    mutable std::string empreinteAcceptee_;
+};
+
+} // namespace zq
