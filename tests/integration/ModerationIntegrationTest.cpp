@@ -17,17 +17,10 @@ using namespace zq;
 
 namespace {
 
+using test::SondeMuette;
 using test::Strings;
 
-using test::SondeMuette;
-
-ReglagesClientChat Client(LangueClient langue) {
-    ReglagesClientChat r;
-    r.pseudoRobot = "Robot";
-    r.horodatage = true;
-    r.langue = langue;
-    return r;
-}
+using test::Client;
 
 const std::string kRefus = "vous n'avez pas les droits suffisants pour cette commande !";
 

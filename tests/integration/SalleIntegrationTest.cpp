@@ -19,17 +19,10 @@ using namespace zq;
 
 namespace {
 
+using test::SondeMuette;
 using test::Strings;
 
-using test::SondeMuette;
-
-ReglagesClientChat Client(LangueClient langue) {
-    ReglagesClientChat r;
-    r.pseudoRobot = "Robot";
-    r.horodatage = true;
-    r.langue = langue;
-    return r;
-}
+using test::Client;
 
 struct Robot {
     explicit Robot(LangueClient langue = LangueClient::Anglais) : banc(Client(langue)) {

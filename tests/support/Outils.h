@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests.
+#include "platform/ClientChat.h"
 #include "platform/Cp1252.h"
 #include "platform/SondeHote.h"
 
@@ -21,5 +22,14 @@ inline Strings Cp(const Strings& utf8) {
 struct SondeMuette final : SondeHote {
     void Demarre(const std::string&, int, std::function<void(const std::string&)>) override {}
 };
+
+// The stand-in as the integration tests use it: the robot is "Robot", lines are time-stamped.
+inline ReglagesClientChat Client(LangueClient langue) {
+    ReglagesClientChat r;
+    r.pseudoRobot = "Robot";
+    r.horodatage = true;
+    r.langue = langue;
+    return r;
+}
 
 } // namespace zq::test
