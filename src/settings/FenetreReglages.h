@@ -1,6 +1,6 @@
 #pragma once
-// The settings window `Reglages`: widgets named after their controls, mirroring ModeleReglages
-// and forwarding the operator's actions to it.
+// The settings window `Reglages`: widgets named after their controls, captioned and grouped by
+// topic for the operator, mirroring ModeleReglages and forwarding the operator's actions to it.
 #include "settings/ModeleReglages.h"
 
 #include <QMainWindow>
@@ -10,6 +10,7 @@
 
 class QWidget;
 class QAction;
+class QGridLayout;
 class QListWidget;
 
 namespace zq {
@@ -28,6 +29,12 @@ protected:
 
 private:
     void ConstruitMenus();
+    // Groups the controls by topic.
+    void Dispose(QWidget& centre);
+    // A timing box with its label (cp1252), at (ligne, colonne) and the next column.
+    void PlaceBoite(QGridLayout& grille, const std::string& nom, const std::string& libelle, int ligne, int colonne);
+    void AjusteTaille();
+    void CentreSurEcran();
     QWidget* Widget(const std::string& nom) const;
 
     ModeleReglages& modele_;
@@ -35,7 +42,7 @@ private:
     std::map<std::string, QAction*> actions_;
     QListWidget* listQcm_ = nullptr;
     QListWidget* listQuiz_ = nullptr;
-    bool fermetureConfirmee_ = false;
+    bool centreeAuDemarrage_ = false;
 };
 
 } // namespace zq

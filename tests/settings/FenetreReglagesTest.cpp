@@ -1,11 +1,19 @@
 #include "settings/BancReglages.h"
 #include "settings/FenetreReglages.h"
 
+#include "core/Placement.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 namespace zq {
@@ -62,6 +70,91 @@ TEST(FenetreReglagesTest, LesWidgetsSuiventLeModele) {
     fenetre.close();
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_EQ(banc.termine, 1);
+}
+
+TEST(FenetreReglagesTest, LesControlesDisentCeQuIlsFont) {
+    test::BancReglages banc;
+    auto& m = banc.Modele();
+    m.Charge();
+    FenetreReglages fenetre(m);
+    fenetre.show();
+
+    const struct {
+        const char* nom;
+        QString legende;
+    } boutons[] = {
+        {"Command10", "Mot de passe"},        {"Command11", "?"},
+        {"Command3", "?"},                    {"Command6", "Annonces"},
+        {"ReyCommand2", "Phrase de kick"},    {"ReyCommand3", "Configurer"},
+        {"salutations", "Configurer"},        {"VoirRep", QString::fromUtf8("Voir réponses")},
+        {"Enlever", "Enlever la pause"},      {"Command14", "Test"},
+        {"Command4", "Lancer standard"},      {"BoutonLancementQuizPerso", "Lancer perso"},
+    };
+    for (const auto& b : boutons) {
+        auto* w = fenetre.findChild<QPushButton*>(b.nom);
+        ASSERT_NE(w, nullptr) << b.nom;
+        EXPECT_EQ(w->text(), b.legende) << b.nom;
+    }
+    auto* pause = fenetre.findChild<QGroupBox*>("Frame1");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->title(), "Jeux en  pause !");
+    bool aleatoire = false;
+    for (auto* l : fenetre.findChildren<QLabel*>())
+        aleatoire = aleatoire || l->text() == QString::fromUtf8("( + ou - 20 % aléatoirement )");
+    EXPECT_TRUE(aleatoire);
+
+    // No control shows its name, every box says what it sets, and all sit in a group by topic.
+    for (const std::string& nom : m.NomsControles()) {
+        auto* b = fenetre.findChild<QAbstractButton*>(QString::fromStdString(nom));
+        if (!b || nom == "Bidon") continue;
+        EXPECT_FALSE(b->text().trimmed().isEmpty()) << b->objectName().toStdString();
+        EXPECT_NE(b->text(), b->objectName());
+        QWidget* p = b->parentWidget();
+        while (p && !qobject_cast<QGroupBox*>(p)) p = p->parentWidget();
+        EXPECT_NE(p, nullptr) << b->objectName().toStdString() << " is in no group";
+    }
+    QStringList sansLibelle;
+    for (auto* e : fenetre.findChildren<QLineEdit*>()) {
+        if (e->objectName() == "Text6") continue;
+        bool libelle = false;
+        for (auto* l : fenetre.findChildren<QLabel*>()) libelle = libelle || l->buddy() == e;
+        if (!libelle) sansLibelle << e->objectName();
+    }
+    EXPECT_TRUE(sansLibelle.isEmpty()) << sansLibelle.join(' ').toStdString();
+
+    // A caption the model sets wins over the one at design.
+    auto* vote = fenetre.findChild<QPushButton*>("CmdAccesVote");
+    EXPECT_EQ(vote->text(), QString::fromUtf8("  Accéder  "));
+    m.Active();
+    EXPECT_EQ(vote->text(), QString::fromUtf8("Créer nouveau"));
+
+    // With the answers panel and both personal lists open, the panel still fits a 1280x800 screen.
+    for (const char* bouton : {"VoirRep", "BoutonLancementQcmPerso", "BoutonLancementQuizPerso"})
+        QTest::mouseClick(fenetre.findChild<QPushButton*>(bouton), Qt::LeftButton);
+    for (const char* cadre : {"FrameReponses", "FrameLanceQCMPerso", "FrameLanceQuizPerso"})
+        EXPECT_TRUE(fenetre.findChild<QGroupBox*>(cadre)->isVisible()) << cadre;
+    const QSize contenu = fenetre.findChild<QScrollArea*>()->widget()->sizeHint();
+    EXPECT_LE(contenu.width(), 1280 - 16);
+    EXPECT_LE(contenu.height() + fenetre.menuBar()->sizeHint().height(), 800 - 48);
+}
+
+TEST(FenetreReglagesTest, LaPremiereActivationCentreLaFenetreSurLEcran) {
+    test::BancReglages banc;
+    auto& m = banc.Modele();
+    m.Charge();
+    FenetreReglages fenetre(m);
+    fenetre.resize(400, 300);
+    fenetre.show();
+    fenetre.move(0, 0);
+    m.Active();
+    const QRect ecran = fenetre.screen()->availableGeometry();
+    EXPECT_EQ(fenetre.pos(), PositionCentree(fenetre.frameGeometry().size(), ecran));
+    EXPECT_NE(fenetre.pos(), QPoint(0, 0));
+    // Only once: a window the operator has moved stays where it is.
+    fenetre.move(10, 20);
+    m.Active();
+    fenetre.Montre("Reglages");
+    EXPECT_EQ(fenetre.pos(), QPoint(10, 20));
 }
 
 } // namespace
