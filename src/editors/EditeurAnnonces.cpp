@@ -43,10 +43,10 @@ std::optional<std::string> EditeurAnnonces::Modifie(int ligne) {
 void EditeurAnnonces::Ferme() {
     if (modifie_) {
         const std::string fichier = FichierContenu("annonces.txt");
-        SupprimeFichier(fichier);
         if (lignes_.empty()) {
             // The file is gone and the clock stays off; the running list goes too, so that the
             // deleted announcements are not posted when the clock is switched on again.
+            SupprimeFichier(fichier);
             if (appels_.VideAnnonces) appels_.VideAnnonces();
             return;
         }
@@ -54,8 +54,10 @@ void EditeurAnnonces::Ferme() {
         for (const std::string& ligne : lignes_)
             if (!ligne.empty()) cles.emplace_back(Str(static_cast<long>(cles.size() + 1)), ligne);
         if (cles.empty()) {
+            SupprimeFichier(fichier);
             if (appels_.VideAnnonces) appels_.VideAnnonces();
         } else {
+            // Replaced in one step: a failed write leaves the old file, never none.
             EcritFichier(fichier, SectionIni("Texte", cles));
             annonces_.LitAnnonces();
         }

@@ -122,7 +122,11 @@ bool MiseAJourTelec::TraiteMAJ(const std::string& requete) {
         switch (c.genre) {
         case Genre::Case: v = ValeurCase(champ); break;
         case Genre::Boite:
-        case Genre::PeriodeQI: v = Valeur16(champ); break;
+        case Genre::PeriodeQI:
+            // The text goes to config.ini as is: a line break would be refused there after the
+            // box and the running value had changed, or plant other keys.
+            if (champ.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos) v = Valeur16(champ);
+            break;
         default: v = 0; break;
         }
         if (!v) return false;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace zq::test {
 namespace {
 
@@ -79,6 +82,19 @@ TEST_F(EditionAnnonces, ToutEffacerSupprimeLeFichierEtLaListeCourante) {
     EXPECT_FALSE(FichierExiste(appli.Fichier("annonces.txt")));
     EXPECT_FALSE(annonces.annonce().Enabled()) << "the clock stays off";
     EXPECT_EQ(vidages, 1) << "the deleted announcements must not be posted again";
+}
+
+TEST_F(EditionAnnonces, UneEcritureRateeGardeLAncienFichier) {
+    const std::string contenu = "[Texte]\r\n1=Un\r\n2=Deux\r\n";
+    Fichier(contenu);
+    // A folder where the new copy would go makes the write fail.
+    std::filesystem::create_directory(appli.Fichier("annonces.txt.tmp" + std::to_string(::getpid())));
+    EditeurAnnonces editeur = Editeur();
+    editeur.Charge();
+    editeur.Ajoute("Trois");
+    editeur.Ferme();
+    EXPECT_EQ(appli.Lit("annonces.txt"), contenu);
+    EXPECT_EQ(annonces.TabAnnonces(), (Lignes{"Un", "Deux"}));
 }
 
 TEST_F(EditionAnnonces, SupprimerDemandeToujoursEtNeRetireQuApresOui) {

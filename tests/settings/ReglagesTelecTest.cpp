@@ -119,6 +119,9 @@ TEST_F(ReglagesTelecTest, RequeteInvalideNeChangeRien) {
         {"texte hors 16 bits", 3, "40000"},
         {"période QI hors 16 bits", 27, "-40000"},
         {"dernier texte hors 16 bits", 37, "32767.5"},
+        {"saut de ligne dans un texte", 11, "300\r\nMdpSyst=x"},
+        {"saut de ligne dans la période QI", 27, "30\nAvecTelec=1"},
+        {"nul dans un texte", 36, std::string("45\0x", 4)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
