@@ -157,12 +157,7 @@ std::string LCase(std::string_view s) {
     return out;
 }
 
-bool EgalTexte(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Maj(a[i]) != Maj(b[i])) return false;
-    return true;
-}
+bool EgalTexte(std::string_view a, std::string_view b) { return EgalSansCasseCp1252(a, b); }
 
 double Val(std::string_view s) {
     std::size_t i = 0;

@@ -131,6 +131,18 @@ unsigned char MinusculeCp1252(unsigned char c) {
     }
 }
 
+bool EgalSansCasseCp1252(std::string_view a, std::string_view b) {
+    static const std::array<unsigned char, 256> majuscules = [] {
+        std::array<unsigned char, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = MajusculeCp1252(static_cast<unsigned char>(i));
+        return t;
+    }();
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (majuscules[static_cast<unsigned char>(a[i])] != majuscules[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+
 QString VersQString(std::string_view cp) {
     QString s;
     s.reserve(static_cast<qsizetype>(cp.size()));

@@ -22,6 +22,8 @@ bool UnicodeVersCp1252(char32_t u, unsigned char& out);
 // Letter case on the cp1252 table: a-z, à-þ but ÷, š œ ž ÿ. ß and µ have no other case here.
 unsigned char MajusculeCp1252(unsigned char c);
 unsigned char MinusculeCp1252(unsigned char c);
+// Equality without regard to letter case, on the same table.
+bool EgalSansCasseCp1252(std::string_view a, std::string_view b);
 
 } // namespace zq
 

@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool MemeNomSansCasse(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (MajusculeCp1252(static_cast<unsigned char>(a[i])) != MajusculeCp1252(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 fs::path VersChemin(const std::string& cp) { return fs::path(Cp1252VersUtf8(cp)); }
 
 } // namespace
@@ -64,7 +56,7 @@ fs::path CheminSysteme(const std::string& chemin) {
         fs::path trouve;
         for (fs::directory_iterator it(dossier, ec), fin_it; !ec && it != fin_it; it.increment(ec)) {
             const std::string nom = Utf8VersCp1252(it->path().filename().string());
-            if (MemeNomSansCasse(nom, composant)) {
+            if (EgalSansCasseCp1252(nom, composant)) {
                 trouve = resultat / it->path().filename();
                 break;
             }

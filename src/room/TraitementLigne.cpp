@@ -6,30 +6,12 @@
 #include "room/Attachement.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace zq {
 namespace {
 
 bool CommencePar(const std::string& s, const std::string& debut) { return s.compare(0, debut.size(), debut) == 0; }
-
-// Upper case of each cp1252 byte.
-const std::array<unsigned char, 256>& Pli() {
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t{};
-        for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = MajusculeCp1252(static_cast<unsigned char>(i));
-        return t;
-    }();
-    return table;
-}
-
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-    const auto& pli = Pli();
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (pli[static_cast<unsigned char>(a[i])] != pli[static_cast<unsigned char>(b[i])]) return false;
-    return true;
-}
 
 } // namespace
 
@@ -97,7 +79,7 @@ bool ContientSansCasse(std::string_view texte, std::string_view cherche) {
     for (;;) {
         const std::size_t pos = recherche.Precedente(ancre, limite);
         if (pos == std::string_view::npos) return false;
-        if (EgalSansCasse(texte.substr(pos - ancre, cherche.size()), cherche)) return true;
+        if (EgalSansCasseCp1252(texte.substr(pos - ancre, cherche.size()), cherche)) return true;
         limite = pos;
     }
 }
