@@ -17,6 +17,8 @@ std::string HorodatageDeLigne(const std::string& ligne) {
     return ligne.substr(0, 8);
 }
 
+std::string SansHorodatage(const std::string& ligne) { return ligne.substr(HorodatageDeLigne(ligne).size()); }
+
 bool Attachement::ChoisitFenetre(Hwnd h) {
     auto& f = services_.fenetres;
     poignees_.hWndTexteChat = f.FindWindowEx(h, 0, "RichEdit20W");
@@ -134,7 +136,7 @@ bool Attachement::connection() {
         sortie_.EnvoiTexteSalon(presence);
         LitDerniereLigne();
         std::string ligne = derniereLigneChat_;
-        ligne = Mid(ligne, Len(HorodatageDeLigne(ligne)) + 1);
+        ligne = SansHorodatage(ligne);
         const long posTexte = InStr(ligne, marque);
         if (posTexte == 0) continue;
         const long posDeuxPoints = InStrRev(Left(ligne, posTexte - 1), ":");

@@ -54,5 +54,7 @@ private:
 
 // A leading "(HH:MM) " time stamp of a room line, or "" when the line has none.
 std::string HorodatageDeLigne(const std::string& ligne);
+// The line without a leading "(HH:MM) " stamp.
+std::string SansHorodatage(const std::string& ligne);
 
 } // namespace zq

@@ -84,7 +84,6 @@ bool ContientSansCasse(std::string_view texte, std::string_view cherche) {
     }
 }
 
-std::string SansHorodatage(const std::string& ligne) { return ligne.substr(HorodatageDeLigne(ligne).size()); }
 
 bool QueDesLettresDansMot(const std::string& mot) {
     for (const char c : UCase(mot)) {

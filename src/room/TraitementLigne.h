@@ -39,9 +39,6 @@ inline constexpr const char* kEntreeFrancaise = "Rejoint la salle :";
 const std::string& PriveFrancais(); // "Message privé de "
 const std::string& RefusStatut();   // "Opération impossible. Votre statut est"
 
-// The line without a leading "(HH:MM) " stamp.
-std::string SansHorodatage(const std::string& ligne);
-
 // InStrTexte(texte, cherche) > 0, searched from the end (the robot's echo is near the end of the
 // room text) and fast enough to run on every line and every tick.
 bool ContientSansCasse(std::string_view texte, std::string_view cherche);

@@ -3,6 +3,7 @@
 #include "core/Ini.h"
 #include "integration/AiguillageEnregistre.h"
 #include "platform/Cp1252.h"
+#include "room/Attachement.h"
 #include "support/Outils.h"
 #include "support/AppliTemp.h"
 
