@@ -113,7 +113,6 @@ bool Robot::Charge() {
     if (FichierExiste(appli + "/scores.txt") && !scores->ImporteAncienScores()) return false;
 
     sondage = std::make_unique<Sondage>(*baseVotes, sortie, services);
-    if (const auto objet = sondage->LitObjetVote()) sondage->TexteVote = Sondage::ConstruitTexteVote(*objet);
     jeux = std::make_unique<Jeux>(*this);
     effets = std::make_unique<EffetsRobot>(*this);
     aiguillage.quiz = &jeux->quiz;
@@ -126,7 +125,6 @@ bool Robot::Charge() {
     commandes.effets = effets.get();
     CreeModele();
 
-    droits.LitDroits();
     const ResultatLangue langue = textes.LitFichierLangue(appli + "/francais.lng");
     if (langue != ResultatLangue::Ok) {
         services.dialogues.MsgBox(MessageErreurLangue(langue), vbOKOnly);
@@ -135,8 +133,6 @@ bool Robot::Charge() {
     if (!lienServeur.InitSock()) return false;
     telec = std::make_unique<Telec>(*this);
     if (!telec->lien.InitSockTel()) return false;
-    jeux->fichiersPerso.LitFichiersQuestionsPerso();
-    jeux->motus.CompteMotsMotus();
     return true;
 }
 
