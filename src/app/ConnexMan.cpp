@@ -1,6 +1,6 @@
 #include "app/ConnexMan.h"
 
-#include "app/Robot.h"
+#include "robot/Robot.h"
 #include "platform/Cp1252.h"
 #include "platform/Fichiers.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/ConnexMan.h"
 #include "app/OuvreurFenetres.h"
-#include "app/Robot.h"
+#include "robot/Robot.h"
 #include "platform/Cp1252.h"
-#include "settings/FenetreReglages.h"
+#include "settingsui/FenetreReglages.h"
 
 #include <QApplication>
 #include <QCloseEvent>

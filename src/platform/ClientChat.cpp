@@ -89,6 +89,7 @@ void ClientChat::ConstruitPanneau(Hwnd parent, bool avecTexte) {
 }
 
 std::vector<std::string> ClientChat::Lignes() const {
+    const std::lock_guard verrou(table_.Verrou());
     std::vector<std::string> lignes;
     std::size_t debut = 0;
     for (std::size_t longueur : longueurs_) {
@@ -99,13 +100,15 @@ std::vector<std::string> ClientChat::Lignes() const {
 }
 
 void ClientChat::ActiveMicro(bool actif) {
+    const std::lock_guard verrou(table_.Verrou());
     table_.ActiveFenetre(micro_, actif);
     Signale();
 }
 
-bool ClientChat::MicroActif() const { return table_.IsWindowEnabled(micro_); }
+bool ClientChat::MicroActif() const { const std::lock_guard verrou(table_.Verrou()); return table_.IsWindowEnabled(micro_); }
 
 void ClientChat::ClicEnvoi() {
+    const std::lock_guard verrou(table_.Verrou());
     const std::string texte = table_.SendMessageLitTexte(saisie_, table_.SendMessageLongueurTexte(saisie_) + 1);
     table_.ModifieTexte(saisie_, "");
     if (texte.empty()) return;
@@ -124,6 +127,7 @@ void ClientChat::ClicEnvoi() {
 }
 
 void ClientChat::ClicMicro() {
+    const std::lock_guard verrou(table_.Verrou());
     pressionsMicro_.push_back(Heure().Maintenant());
     Signale();
 }
@@ -155,22 +159,27 @@ void ClientChat::ReponseListe(const std::string& entete, const std::string& marq
 }
 
 void ClientChat::DitPublic(const std::string& pseudo, const std::string& texte) {
+    const std::lock_guard verrou(table_.Verrou());
     Ecrit(pseudo + reglages_.suffixeAutres + ": ", texte);
 }
 
 void ClientChat::DitPrive(const std::string& pseudo, const std::string& texte) {
+    const std::lock_guard verrou(table_.Verrou());
     Ecrit((Anglais() ? "Private message from " : "Message privé de "_cp) + pseudo + ": ", texte);
 }
 
 void ClientChat::Entre(const std::string& pseudo) {
+    const std::lock_guard verrou(table_.Verrou());
     Ecrit(Anglais() ? "Join: " : "Rejoint la salle : ", pseudo);
 }
 
 void ClientChat::Quitte(const std::string& pseudo) {
+    const std::lock_guard verrou(table_.Verrou());
     Ecrit(Anglais() ? "Quit: " : "Quitte la salle : ", pseudo);
 }
 
 void ClientChat::RejointSalle(const std::string& salle, FormeArrivee forme) {
+    const std::lock_guard verrou(table_.Verrou());
     switch (forme) {
     case FormeArrivee::Anglais: Ecrit("You joined ", salle); break;
     case FormeArrivee::Francais: Ecrit("Vous avez rejoint la salle ", salle); break;
@@ -179,24 +188,29 @@ void ClientChat::RejointSalle(const std::string& salle, FormeArrivee forme) {
 }
 
 void ClientChat::Refuse(const std::string& suite) {
+    const std::lock_guard verrou(table_.Verrou());
     Ecrit("Opération impossible. Votre statut est "_cp, suite);
 }
 
 void ClientChat::AmiAjoute() {
+    const std::lock_guard verrou(table_.Verrou());
     Ecrit(Anglais() ? "New friend added successfully" : "Nouvel ami ajouté"_cp, "");
 }
 
 void ClientChat::AmiDejaEnregistre() {
+    const std::lock_guard verrou(table_.Verrou());
     Ecrit(Anglais() ? "User is already exists" : "Utilisateur déjà enregistré"_cp, "");
 }
 
-void ClientChat::AjouteLigneBrute(const std::string& ligne) { AjouteAuSalon(ligne + "\r\n"); }
+void ClientChat::AjouteLigneBrute(const std::string& ligne) { const std::lock_guard verrou(table_.Verrou()); AjouteAuSalon(ligne + "\r\n"); }
 
 void ClientChat::DefinitRegardes(const std::string& pseudo, std::vector<std::string> regardes) {
+    const std::lock_guard verrou(table_.Verrou());
     regardes_[Minuscules(pseudo)] = std::move(regardes);
 }
 
 void ClientChat::DefinitSpectateurs(const std::string& pseudo, std::vector<std::string> spectateurs) {
+    const std::lock_guard verrou(table_.Verrou());
     spectateurs_[Minuscules(pseudo)] = std::move(spectateurs);
 }
 

@@ -2,6 +2,8 @@
 // The stand-in chat client: registers a browser-hosted chat panel in a TableFenetres and behaves as
 // the platform does: sends from the input box show up in the room text, slash commands are taken
 // by the platform, and other users' lines can be scripted. Texts are cp1252 bytes.
+// Another program in real life: it is used from the engine's thread and from the GUI thread, and
+// every change holds the window table's lock. Texte() and Envois() are read under that lock.
 #include "platform/Fenetres.h"
 #include "platform/Services.h"
 
@@ -78,7 +80,10 @@ public:
     const std::string& Texte() const { return salle_; } // the room text, CR LF after each line
     std::vector<std::string> Lignes() const;           // its complete lines
     const std::vector<EnvoiClient>& Envois() const { return envois_; }
-    void EffaceEnvois() { envois_.clear(); }
+    void EffaceEnvois() {
+        const std::lock_guard verrou(table_.Verrou());
+        envois_.clear();
+    }
     const std::vector<QDateTime>& PressionsMicro() const { return pressionsMicro_; }
     void ActiveMicro(bool actif);
     bool MicroActif() const;
@@ -107,7 +112,8 @@ public:
     void DefinitRegardes(const std::string& pseudo, std::vector<std::string> regardes);
     void DefinitSpectateurs(const std::string& pseudo, std::vector<std::string> spectateurs);
 
-    // Called after every change of the room text, the sends or the talk button.
+    // Called after every change of the room text, the sends or the talk button, on the thread
+    // that made the change, with the lock held.
     void PoseObservateur(std::function<void()> observateur) { observateur_ = std::move(observateur); }
 
 private:

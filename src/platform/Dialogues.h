@@ -1,10 +1,9 @@
 #pragma once
 // Message boxes with the VB styles and answers. Texts are cp1252.
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace zq {
 
@@ -46,18 +45,10 @@ int PremierBouton(int style);
 // The answer of the style's default button (what Enter presses): the second or third button when
 // the style asks for one it has, else the first.
 int BoutonParDefaut(int style);
-
-class DialoguesQt final : public Dialogues {
-public:
-    explicit DialoguesQt(std::string titreAppli = "Zenquil") : titreAppli_(std::move(titreAppli)) {}
-
-protected:
-    int MontreModal(const std::string& texte, int style, const std::string& titre) override;
-    void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) override;
-
-private:
-    std::string titreAppli_;
-};
+// The answers of the style's buttons, in the order they show.
+std::vector<int> ReponsesDuStyle(int style);
+// Rank of the default button among n: a rank the style lacks falls back to the first, as VB does.
+std::size_t RangParDefaut(int style, std::size_t n);
 
 // Scripted answers for tests; records everything shown.
 class DialoguesScriptes final : public Dialogues {

@@ -1,7 +1,5 @@
 #include "platform/Fenetres.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <algorithm>
 
 namespace zq {
@@ -36,6 +34,7 @@ TableFenetres::Fenetre* TableFenetres::Trouve(Hwnd h) {
 }
 
 Hwnd TableFenetres::CreeFenetre(Hwnd parent, std::string_view classe, std::string_view texte) {
+    const std::lock_guard verrou(verrou_);
     const Hwnd p = Parent(parent);
     if (!Trouve(p)) return 0;
     const Hwnd h = prochain_;
@@ -49,6 +48,7 @@ Hwnd TableFenetres::CreeFenetre(Hwnd parent, std::string_view classe, std::strin
 }
 
 void TableFenetres::DetruitFenetre(Hwnd h) {
+    const std::lock_guard verrou(verrou_);
     Fenetre* f = Trouve(h);
     if (!f || h == bureau_) return;
     const std::vector<Hwnd> enfants = f->enfants;
@@ -58,10 +58,12 @@ void TableFenetres::DetruitFenetre(Hwnd h) {
 }
 
 void TableFenetres::MontreFenetre(Hwnd h, bool visible) {
+    const std::lock_guard verrou(verrou_);
     if (Fenetre* f = Trouve(h)) f->visible = visible;
 }
 
 void TableFenetres::ActiveFenetre(Hwnd h, bool actif) {
+    const std::lock_guard verrou(verrou_);
     if (Fenetre* f = Trouve(h)) {
         f->actif = actif;
         if (!actif) f->enfonce = false;
@@ -69,32 +71,35 @@ void TableFenetres::ActiveFenetre(Hwnd h, bool actif) {
 }
 
 void TableFenetres::ModifieStyle(Hwnd h, std::uint32_t style) {
+    const std::lock_guard verrou(verrou_);
     if (Fenetre* f = Trouve(h)) f->style = style & ~(WS_VISIBLE | WS_DISABLED);
 }
 
 void TableFenetres::ModifieTexte(Hwnd h, std::string_view texte) {
+    const std::lock_guard verrou(verrou_);
     SendMessageEcritTexte(h, texte);
 }
 
 void TableFenetres::PoseCrochetClic(Hwnd h, std::function<void()> crochet) {
+    const std::lock_guard verrou(verrou_);
     if (Fenetre* f = Trouve(h)) f->crochetClic = std::move(crochet);
 }
 
 void TableFenetres::PoseCrochetTexte(Hwnd h, std::function<void()> crochet) {
+    const std::lock_guard verrou(verrou_);
     if (Fenetre* f = Trouve(h)) f->crochetTexte = std::move(crochet);
 }
 
-bool TableFenetres::IsWindow(Hwnd h) const { return Trouve(h) != nullptr; }
+bool TableFenetres::IsWindow(Hwnd h) const { const std::lock_guard verrou(verrou_); return Trouve(h) != nullptr; }
 
-void TableFenetres::AssocieWidget(Hwnd h, QWidget* widget) {
-    if (Fenetre* f = Trouve(h)) f->widget = widget;
-}
+void TableFenetres::PoseEcran(const EcranFenetres* ecran) { const std::lock_guard verrou(verrou_); ecran_ = ecran; }
 
-void TableFenetres::FixeCurseur(std::optional<QPoint> position) { curseur_ = position; }
+void TableFenetres::FixeCurseur(std::optional<QPoint> position) { const std::lock_guard verrou(verrou_); curseur_ = position; }
 
-void TableFenetres::FixeFenetreAuPoint(QPoint point, Hwnd h) { points_[{point.x(), point.y()}] = h; }
+void TableFenetres::FixeFenetreAuPoint(QPoint point, Hwnd h) { const std::lock_guard verrou(verrou_); points_[{point.x(), point.y()}] = h; }
 
 Hwnd TableFenetres::FindWindowEx(Hwnd parent, Hwnd apres, std::string_view classe) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* p = Trouve(Parent(parent));
     if (!p) return 0;
     auto it = p->enfants.begin();
@@ -110,6 +115,7 @@ Hwnd TableFenetres::FindWindowEx(Hwnd parent, Hwnd apres, std::string_view class
 }
 
 Hwnd TableFenetres::GetWindow(Hwnd h, int commande) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* f = Trouve(h);
     if (!f) return 0;
     if (commande == GW_CHILD) return f->enfants.empty() ? 0 : f->enfants.front();
@@ -124,21 +130,25 @@ Hwnd TableFenetres::GetWindow(Hwnd h, int commande) const {
 }
 
 Hwnd TableFenetres::GetParent(Hwnd h) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* f = Trouve(h);
     if (!f || f->parent == bureau_) return 0;
     return f->parent;
 }
 
 std::string TableFenetres::GetClassName(Hwnd h) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* f = Trouve(h);
     return f ? f->classe : std::string();
 }
 
 std::string TableFenetres::GetWindowText(Hwnd h, int tailleTampon) const {
+    const std::lock_guard verrou(verrou_);
     return SendMessageLitTexte(h, tailleTampon);
 }
 
 bool TableFenetres::IsWindowVisible(Hwnd h) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* f = Trouve(h);
     if (!f) return false;
     for (; f; f = Trouve(f->parent)) {
@@ -148,11 +158,13 @@ bool TableFenetres::IsWindowVisible(Hwnd h) const {
 }
 
 bool TableFenetres::IsWindowEnabled(Hwnd h) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* f = Trouve(h);
     return f && f->actif;
 }
 
 std::int32_t TableFenetres::GetWindowLong(Hwnd h, int index) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* f = Trouve(h);
     if (!f || index != GWL_STYLE) return 0;
     std::uint32_t style = f->style;
@@ -161,40 +173,34 @@ std::int32_t TableFenetres::GetWindowLong(Hwnd h, int index) const {
     return static_cast<std::int32_t>(style);
 }
 
-Hwnd TableFenetres::HandleDuWidget(const QWidget* w) const {
-    for (; w; w = w->parentWidget()) {
-        for (const auto& [h, f] : fenetres_) {
-            if (f.widget == w) return h;
-        }
-    }
-    return 0;
-}
-
 Hwnd TableFenetres::WindowFromPoint(QPoint point) const {
+    const std::lock_guard verrou(verrou_);
     const auto it = points_.find({point.x(), point.y()});
     if (it != points_.end()) return IsWindow(it->second) ? it->second : 0;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
-    return HandleDuWidget(QApplication::widgetAt(point));
+    return ecran_ ? ecran_->FenetreAuPoint(point) : 0;
 }
 
 QPoint TableFenetres::GetCursorPos() const {
+    const std::lock_guard verrou(verrou_);
     if (curseur_) return *curseur_;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-    return QCursor::pos();
+    return ecran_ ? ecran_->PositionCurseur() : QPoint();
 }
 
 int TableFenetres::SendMessageLongueurTexte(Hwnd h) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* f = Trouve(h);
     return f ? static_cast<int>(f->texte.size()) : 0;
 }
 
 std::string TableFenetres::SendMessageLitTexte(Hwnd h, int tailleTampon) const {
+    const std::lock_guard verrou(verrou_);
     const Fenetre* f = Trouve(h);
     if (!f || tailleTampon <= 0) return {};
     return f->texte.substr(0, static_cast<std::size_t>(tailleTampon) - 1);
 }
 
 bool TableFenetres::SendMessageEcritTexte(Hwnd h, std::string_view texte) {
+    const std::lock_guard verrou(verrou_);
     Fenetre* f = Trouve(h);
     if (!f) return false;
     if (f->texte == texte) return true;
@@ -205,6 +211,7 @@ bool TableFenetres::SendMessageEcritTexte(Hwnd h, std::string_view texte) {
 }
 
 void TableFenetres::SendMessageClic(Hwnd h, int message) {
+    const std::lock_guard verrou(verrou_);
     Fenetre* f = Trouve(h);
     if (!f || !f->actif) return;
     if (message == WM_LBUTTONDOWN) {

@@ -2,11 +2,10 @@
 // An in-process table of windows with the meaning of the Win32 window functions the robot uses.
 // Texts are cp1252 bytes. A zero or stale handle gives 0, false or "" and never fails.
 #include <QPoint>
-#include <QPointer>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +30,17 @@ constexpr int WM_GETTEXTLENGTH = 14;
 constexpr int WM_LBUTTONDOWN = 513;
 constexpr int WM_LBUTTONUP = 514;
 
+// What the screen tells of the windows: the one shown under a point, and the mouse position.
+// The desktop layer, which knows the widgets, provides it.
+class EcranFenetres {
+public:
+    virtual ~EcranFenetres() = default;
+    virtual Hwnd FenetreAuPoint(QPoint point) const = 0;
+    virtual QPoint PositionCurseur() const = 0;
+};
+
+// Used from the engine's thread and from the GUI thread, as windows of two programs are: every
+// function holds the table's lock, which the stand-in chat client shares.
 class TableFenetres {
 public:
     TableFenetres();
@@ -56,8 +66,8 @@ public:
     bool IsWindow(Hwnd h) const;
 
     // --- Mapping from the screen ---
-    // The widget that shows this window on screen (WindowFromPoint finds it and its child widgets).
-    void AssocieWidget(Hwnd h, QWidget* widget);
+    // The screen that WindowFromPoint and GetCursorPos ask (none: nothing is on screen).
+    void PoseEcran(const EcranFenetres* ecran);
     // Tests: a fixed cursor position, and a handle returned for an exact point.
     void FixeCurseur(std::optional<QPoint> position);
     void FixeFenetreAuPoint(QPoint point, Hwnd h);
@@ -79,9 +89,9 @@ public:
     bool IsWindowEnabled(Hwnd h) const;
     // GWL_STYLE: the style with WS_VISIBLE and WS_DISABLED as the window stands; other indexes give 0.
     std::int32_t GetWindowLong(Hwnd h, int index) const;
-    // The handle registered for the point, else the nearest registered widget under it; 0 when none.
+    // The handle registered for the point, else the window the screen shows there; 0 when none.
     Hwnd WindowFromPoint(QPoint point) const;
-    // The test position when set, else the mouse position (0,0 without a GUI application).
+    // The test position when set, else the mouse position (0,0 without a screen).
     QPoint GetCursorPos() const;
 
     // --- SendMessage, one typed form per message ---
@@ -106,19 +116,26 @@ private:
         std::uint32_t style = 0;
         std::function<void()> crochetClic;
         std::function<void()> crochetTexte;
-        QPointer<QWidget> widget;
     };
 
     const Fenetre* Trouve(Hwnd h) const;
     Fenetre* Trouve(Hwnd h);
     Hwnd Parent(Hwnd parent) const { return parent == 0 ? bureau_ : parent; }
-    Hwnd HandleDuWidget(const QWidget* w) const;
 
     std::unordered_map<Hwnd, Fenetre> fenetres_;
     Hwnd bureau_ = 0;
     Hwnd prochain_ = 0x00010010;
     std::optional<QPoint> curseur_;
     std::map<std::pair<int, int>, Hwnd> points_;
+    const EcranFenetres* ecran_ = nullptr;
+
+public:
+    // The lock of the table and of the stand-in client: recursive, since a click's hook types
+    // into the room while the click is being handled.
+    std::recursive_mutex& Verrou() const { return verrou_; }
+
+private:
+    mutable std::recursive_mutex verrou_;
 };
 
 } // namespace zq

@@ -2,8 +2,8 @@
 #include "app/Principale.h"
 #include <QFrame>
 #include <QLineEdit>
-#include "app/Robot.h"
-#include "settings/FenetreReglages.h"
+#include "robot/Robot.h"
+#include "settingsui/FenetreReglages.h"
 #include "platform/BaseDonnees.h"
 #include "platform/ClientFtp.h"
 #include "platform/Datagrammes.h"

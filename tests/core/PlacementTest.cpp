@@ -1,4 +1,4 @@
-#include "core/Placement.h"
+#include "desktop/Placement.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
 

@@ -1,11 +1,11 @@
 // One wiring test per window, under the offscreen platform: the controls reach their editor.
 #include "core/Ini.h"
 #include "settings/MotDePasse.h"
-#include "editors/FenetreSalutsPerso.h"
-#include "editors/FenetreScores.h"
-#include "editors/FenetresContenus.h"
-#include "editors/FenetresReglages.h"
-#include "editors/FenetresSalle.h"
+#include "editorsui/FenetreSalutsPerso.h"
+#include "editorsui/FenetreScores.h"
+#include "editorsui/FenetresContenus.h"
+#include "editorsui/FenetresReglages.h"
+#include "editorsui/FenetresSalle.h"
 #include "games/BancJeux.h"
 
 #include <gtest/gtest.h>

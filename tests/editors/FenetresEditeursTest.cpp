@@ -1,9 +1,9 @@
 // One wiring test per window under the offscreen platform: the controls named as the model's
 // handlers reach the logic, and the window shows what the logic holds.
-#include "editors/FenetreDroits.h"
-#include "editors/FenetreModParticipative.h"
-#include "editors/FenetreQuestions.h"
-#include "editors/FenetreVotes.h"
+#include "editorsui/FenetreDroits.h"
+#include "editorsui/FenetreModParticipative.h"
+#include "editorsui/FenetreQuestions.h"
+#include "editorsui/FenetreVotes.h"
 
 #include "core/Ini.h"
 #include "platform/BaseDonnees.h"

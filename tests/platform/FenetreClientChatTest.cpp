@@ -1,4 +1,4 @@
-#include "platform/FenetreClientChat.h"
+#include "desktop/FenetreClientChat.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "platform/BoiteMessage.h"
+#include "desktop/BoiteMessage.h"
 #include "platform/Dialogues.h"
 #include "platform/Services.h"
 

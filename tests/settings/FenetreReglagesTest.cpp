@@ -1,7 +1,7 @@
 #include "settings/BancReglages.h"
-#include "settings/FenetreReglages.h"
+#include "settingsui/FenetreReglages.h"
 
-#include "core/Placement.h"
+#include "desktop/Placement.h"
 
 #include <QAction>
 #include <QApplication>

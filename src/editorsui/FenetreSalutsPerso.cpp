@@ -1,6 +1,6 @@
-#include "editors/FenetreSalutsPerso.h"
+#include "editorsui/FenetreSalutsPerso.h"
 
-#include "editors/ElementsFenetre.h"
+#include "editorsui/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QButtonGroup>

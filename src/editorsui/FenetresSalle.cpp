@@ -1,6 +1,6 @@
-#include "editors/FenetresSalle.h"
+#include "editorsui/FenetresSalle.h"
 
-#include "editors/ElementsFenetre.h"
+#include "editorsui/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
-#include "editors/FenetreQuestions.h"
+#include "editorsui/FenetreQuestions.h"
 
-#include "core/Placement.h"
-#include "editors/ElementsFenetre.h"
+#include "desktop/Placement.h"
+#include "editorsui/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QCloseEvent>

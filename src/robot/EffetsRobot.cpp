@@ -1,6 +1,6 @@
-#include "app/EffetsRobot.h"
+#include "robot/EffetsRobot.h"
 
-#include "app/Robot.h"
+#include "robot/Robot.h"
 
 namespace zq {
 

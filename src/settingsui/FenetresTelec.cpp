@@ -1,6 +1,6 @@
-#include "settings/FenetresTelec.h"
+#include "settingsui/FenetresTelec.h"
 
-#include "core/Placement.h"
+#include "desktop/Placement.h"
 #include "core/Texte.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "editors/FenetresContenus.h"
+#include "editorsui/FenetresContenus.h"
 
-#include "editors/ElementsFenetre.h"
+#include "editorsui/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QCloseEvent>

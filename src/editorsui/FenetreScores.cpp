@@ -1,8 +1,8 @@
-#include "editors/FenetreScores.h"
+#include "editorsui/FenetreScores.h"
 
-#include "core/Placement.h"
+#include "desktop/Placement.h"
 #include "core/Texte.h"
-#include "editors/ElementsFenetre.h"
+#include "editorsui/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "editors/FenetreModParticipative.h"
+#include "editorsui/FenetreModParticipative.h"
 
-#include "core/Placement.h"
+#include "desktop/Placement.h"
 #include "platform/Cp1252.h"
 
 #include <QButtonGroup>

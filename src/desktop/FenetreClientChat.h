@@ -2,9 +2,11 @@
 // The stand-in chat client on screen: the room text, what the robot types, and a place where a
 // person speaks as any user. Its widgets are the on-screen form of the client's windows, so the
 // robot's picker finds the chat panel under the mouse.
+#include "desktop/EcranWidgets.h"
 #include "platform/ClientChat.h"
 
 #include <QWidget>
+#include <atomic>
 
 class QCheckBox;
 class QLabel;
@@ -26,6 +28,8 @@ public:
     QPlainTextEdit* TexteSalon() const { return texteSalon_; }
 
 private:
+    // The client changes on the engine's thread too: the window refreshes on its own thread.
+    void DemandeRafraichissement();
     void Rafraichit();
     void Public();
     void Prive();
@@ -46,6 +50,8 @@ private:
     QPushButton* boutonPrive_;
     QPushButton* boutonEntre_;
     std::string texteAffiche_;
+    EcranWidgets ecran_;
+    std::atomic<bool> rafraichissementDemande_{false};
 };
 
 } // namespace zq

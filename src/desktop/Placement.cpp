@@ -1,8 +1,8 @@
-#include "core/Placement.h"
+#include "desktop/Placement.h"
 
 #include "core/Texte.h"
 #include "platform/Cp1252.h"
-#include "platform/BoiteMessage.h"
+#include "desktop/BoiteMessage.h"
 #include "platform/Dialogues.h"
 
 #include <QGuiApplication>

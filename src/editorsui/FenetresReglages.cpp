@@ -1,7 +1,7 @@
-#include "editors/FenetresReglages.h"
+#include "editorsui/FenetresReglages.h"
 
-#include "core/Placement.h"
-#include "editors/ElementsFenetre.h"
+#include "desktop/Placement.h"
+#include "editorsui/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QGridLayout>

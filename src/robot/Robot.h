@@ -1,6 +1,6 @@
 #pragma once
 // The robot's context object: the services and every part of the robot, wired once.
-#include "app/EffetsRobot.h"
+#include "robot/EffetsRobot.h"
 #include "core/Aleatoire.h"
 #include "core/Installation.h"
 #include "games/CommandesJeux.h"

@@ -1,8 +1,8 @@
-#include "settings/FenetreReglages.h"
+#include "settingsui/FenetreReglages.h"
 
 #include "platform/Cp1252.h"
 
-#include "core/Placement.h"
+#include "desktop/Placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "platform/FenetreClientChat.h"
+#include "desktop/FenetreClientChat.h"
 
 #include "platform/Cp1252.h"
 
@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -80,12 +81,13 @@ FenetreClientChat::FenetreClientChat(ClientChat& client, TableFenetres& table, Q
     dispo->addLayout(ligne);
     resize(640, 520);
 
-    table_.AssocieWidget(client_.hHaut(), this);
-    table_.AssocieWidget(client_.hAdresse(), adresse_);
-    table_.AssocieWidget(client_.hPanneau(), panneau_);
-    table_.AssocieWidget(client_.hTexte(), texteSalon_);
-    table_.AssocieWidget(client_.hSaisie(), saisieRobot_);
-    table_.AssocieWidget(client_.hMicro(), micro_);
+    ecran_.Associe(client_.hHaut(), this);
+    ecran_.Associe(client_.hAdresse(), adresse_);
+    ecran_.Associe(client_.hPanneau(), panneau_);
+    ecran_.Associe(client_.hTexte(), texteSalon_);
+    ecran_.Associe(client_.hSaisie(), saisieRobot_);
+    ecran_.Associe(client_.hMicro(), micro_);
+    table_.PoseEcran(&ecran_);
 
     connect(boutonPublic_, &QPushButton::clicked, this, &FenetreClientChat::Public);
     connect(texte_, &QLineEdit::returnPressed, this, &FenetreClientChat::Public);
@@ -93,33 +95,62 @@ FenetreClientChat::FenetreClientChat(ClientChat& client, TableFenetres& table, Q
     connect(boutonEntre_, &QPushButton::clicked, this, &FenetreClientChat::EntreDansLaSalle);
     connect(micro_, &QCheckBox::toggled, this, [this](bool actif) { client_.ActiveMicro(actif); });
 
-    client_.PoseObservateur([this] { Rafraichit(); });
-    table_.PoseCrochetTexte(client_.hSaisie(), [this] { Rafraichit(); });
+    client_.PoseObservateur([this] { DemandeRafraichissement(); });
+    table_.PoseCrochetTexte(client_.hSaisie(), [this] { DemandeRafraichissement(); });
     Rafraichit();
 }
 
 FenetreClientChat::~FenetreClientChat() {
+    const std::lock_guard verrou(table_.Verrou());
     client_.PoseObservateur({});
     table_.PoseCrochetTexte(client_.hSaisie(), {});
+    table_.PoseEcran(nullptr);
+}
+
+void FenetreClientChat::DemandeRafraichissement() {
+    if (QThread::currentThread() == thread()) return Rafraichit();
+    // One refresh queued at a time, however fast the robot types.
+    if (rafraichissementDemande_.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rafraichissementDemande_ = false;
+            Rafraichit();
+        },
+        Qt::QueuedConnection);
 }
 
 void FenetreClientChat::Rafraichit() {
-    if (client_.Texte() != texteAffiche_) {
-        texteAffiche_ = client_.Texte();
+    std::string texte;
+    std::string saisie;
+    std::vector<QString> nouveauxEnvois;
+    bool micro = false;
+    bool effaceEnvois = false;
+    {
+        const std::lock_guard verrou(table_.Verrou());
+        if (client_.Texte() != texteAffiche_) texte = client_.Texte();
+        saisie = table_.GetWindowText(client_.hSaisie(), 1 << 20);
+        const auto& envois = client_.Envois();
+        auto deja = static_cast<std::size_t>(envoisRobot_->count());
+        if (deja > envois.size()) {
+            effaceEnvois = true;
+            deja = 0;
+        }
+        for (auto i = deja; i < envois.size(); ++i) nouveauxEnvois.push_back(PourAffichage(envois[i].texte));
+        micro = client_.MicroActif();
+    }
+    if (!texte.empty() && texte != texteAffiche_) {
+        texteAffiche_ = std::move(texte);
         texteSalon_->setPlainText(PourAffichage(texteAffiche_));
         texteSalon_->verticalScrollBar()->setValue(texteSalon_->verticalScrollBar()->maximum());
     }
-    saisieRobot_->setText(VersQString(table_.GetWindowText(client_.hSaisie(), 1 << 20)));
-
-    const auto& envois = client_.Envois();
-    if (static_cast<std::size_t>(envoisRobot_->count()) > envois.size()) envoisRobot_->clear();
-    for (auto i = static_cast<std::size_t>(envoisRobot_->count()); i < envois.size(); ++i) {
-        envoisRobot_->addItem(PourAffichage(envois[i].texte));
-    }
+    saisieRobot_->setText(VersQString(saisie));
+    if (effaceEnvois) envoisRobot_->clear();
+    for (const auto& envoi : nouveauxEnvois) envoisRobot_->addItem(envoi);
     envoisRobot_->scrollToBottom();
 
     const QSignalBlocker bloque(micro_);
-    micro_->setChecked(client_.MicroActif());
+    micro_->setChecked(micro);
 }
 
 void FenetreClientChat::Public() {

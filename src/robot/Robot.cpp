@@ -1,4 +1,4 @@
-#include "app/Robot.h"
+#include "robot/Robot.h"
 
 #include "core/GestionInstance.h"
 #include "core/Ini.h"
