@@ -29,14 +29,13 @@ void EcritSection(std::string& contenu, const char* section, const std::vector<s
     for (std::size_t i = 0; i < noms.size(); ++i) contenu += std::to_string(i + 1) + "=" + noms[i] + "\r\n";
 }
 
-// "°" separates the names in the search strings; line breaks would split the file's lines.
-bool NomValide(const std::string& pseudo) {
-    return !pseudo.empty() && InStr(pseudo, "°"_cp) == 0 && pseudo.find_first_of("\r\n") == std::string::npos;
-}
-
 } // namespace
 
 std::string Droits::CheminFichier() { return CheminAppli() + "/rights.txt"; }
+
+bool Droits::NomValide(const std::string& pseudo) {
+    return !pseudo.empty() && InStr(pseudo, "°"_cp) == 0 && pseudo.find_first_of("\r\n") == std::string::npos;
+}
 
 void Droits::LitDroits() {
     const std::string fichier = CheminFichier();

@@ -50,6 +50,9 @@ public:
     const std::string& AffichageOprs() const { return affichageOprs_; }
 
     static std::string CheminFichier();
+    // A name the lists can keep: not empty, no "°" (it separates the names in ListeOwners and
+    // ListeOprs) and no line break.
+    static bool NomValide(const std::string& pseudo);
 
 private:
     bool Enregistre(std::vector<std::string> owners, std::vector<std::string> oprs);

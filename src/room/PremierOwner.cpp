@@ -9,11 +9,12 @@ bool PremierOwner::OwnerManquant() { return LitIni("Owners", "1", Droits::Chemin
 
 bool PremierOwner::ValidePseudoOwner(const std::string& pseudoowner) {
     const std::string pseudo = Trim(pseudoowner);
-    if (pseudo.empty()) return false;
-    // The file is read again first: the lists in memory may predate it.
+    if (!Droits::NomValide(pseudo)) return false;
+    // Only that key changes: the lists stop at their first gap, so rewriting the file from them
+    // would lose the names written after one.
+    if (!EcritIni("Owners", "1", pseudo, Droits::CheminFichier())) return false;
     droits_.LitDroits();
-    const ResultatAjout r = droits_.Ajoute(NiveauListe::Owners, pseudo);
-    return r == ResultatAjout::Ajoute || r == ResultatAjout::DejaDansListe;
+    return true;
 }
 
 } // namespace zq

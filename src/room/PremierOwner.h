@@ -15,8 +15,9 @@ public:
     static bool OwnerManquant();
 
     // The validation of the nickname box: the nickname, without its leading and trailing blanks,
-    // becomes the first owner and the rights lists are reloaded. False, with nothing written,
-    // when it is empty, only blanks or not a name the lists can keep.
+    // is written as [Owners] 1 of rights.txt, every other line staying as it is, and the rights
+    // lists are reloaded. False, with nothing written, when it is empty, only blanks or not a
+    // name the lists can keep.
     bool ValidePseudoOwner(const std::string& pseudoowner);
 
 private:

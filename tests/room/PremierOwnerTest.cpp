@@ -58,3 +58,16 @@ TEST(PremierOwner, LePseudoDevientOwnerAussitot) {
     EXPECT_EQ(LitIni("Owners", "1", Droits::CheminFichier()), "Boss");
     EXPECT_FALSE(PremierOwner::OwnerManquant());
 }
+
+TEST(PremierOwner, SeuleLaClePremierOwnerEstEcrite) {
+    Premier p;
+    // A gap in each list and a note: the lists in memory stop at the gap, the file does not.
+    p.appli.Ecrit("rights.txt", "[Owners]\r\n2=Ancien\r\n\r\n; notes\r\n[Oprs]\r\n1=Opa\r\n3=Opc\r\n");
+    p.droits.LitDroits();
+    EXPECT_TRUE(p.premier.ValidePseudoOwner("Boss"));
+    EXPECT_EQ(p.appli.Lit("rights.txt"),
+              "[Owners]\r\n2=Ancien\r\n\r\n; notes\r\n1=Boss\r\n[Oprs]\r\n1=Opa\r\n3=Opc\r\n");
+    EXPECT_EQ(p.droits.NiveauDroits("Boss"), 1);
+    EXPECT_EQ(p.droits.NiveauDroits("Ancien"), 1);
+    EXPECT_EQ(p.droits.NiveauDroits("Opa"), 2);
+}
