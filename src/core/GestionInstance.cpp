@@ -2,14 +2,25 @@
 
 #include "core/Texte.h"
 
+#include <string_view>
+
 namespace zq {
 
 namespace {
 
+// The kernel's mark on the executable link of a process whose file was replaced or removed
+// since it started (a rebuild or an upgrade in place).
+constexpr std::string_view kMarqueSupprime = " (deleted)";
+
+std::string SansMarqueSupprime(std::string chemin) {
+    if (chemin.ends_with(kMarqueSupprime)) chemin.resize(chemin.size() - kMarqueSupprime.size());
+    return chemin;
+}
+
 // File names are UTF-8 on this system; the engine's texts are cp1252.
 std::string NomEngine(std::string nom) {
     std::erase(nom, '\0');
-    return Trim(Utf8VersCp1252(nom));
+    return Trim(Utf8VersCp1252(SansMarqueSupprime(std::move(nom))));
 }
 
 } // namespace
@@ -31,8 +42,10 @@ std::optional<InfoProcessus> GestionInstance::Moi() const {
 
 bool GestionInstance::EstUneCopie(const InfoProcessus& p, const InfoProcessus& moi) const {
     if (p.uid != moi.uid) return false;
-    if (p.fichierConnu && moi.fichierConnu) return p.peripherique == moi.peripherique && p.inode == moi.inode;
-    return !p.cheminExe.empty() && p.cheminExe == moi.cheminExe;
+    if (p.fichierConnu && moi.fichierConnu && p.peripherique == moi.peripherique && p.inode == moi.inode) return true;
+    // A copy started before its file was replaced runs another file, at the same path.
+    const std::string chemin = SansMarqueSupprime(p.cheminExe);
+    return !chemin.empty() && chemin == SansMarqueSupprime(moi.cheminExe);
 }
 
 void GestionInstance::ListeProcessusMemeNom(const std::string& nom) {

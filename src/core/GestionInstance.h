@@ -32,7 +32,8 @@ public:
     int NbInstances() const { return nbInstances_; }
 
 private:
-    // A copy: the same executable file as ours, run by the same user.
+    // A copy: run by the same user, from the same executable file as ours or from the same path
+    // (its file replaced since it started).
     bool EstUneCopie(const InfoProcessus& p, const InfoProcessus& moi) const;
     std::optional<InfoProcessus> Moi() const;
 

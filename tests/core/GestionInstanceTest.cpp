@@ -192,7 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
         Voisin{"meme fichier, autre utilisateur", Modifie(Copie(40, 1), [](InfoProcessus& p) { p.uid = 0; }), false},
         Voisin{"fichier inconnu, meme chemin", Modifie(Copie(40, 1), [](InfoProcessus& p) { p.fichierConnu = false; }), true},
         Voisin{"fichier inconnu, autre chemin",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.fichierConnu = false; p.cheminExe = "/tmp/zenquil"; }), false}),
+               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.fichierConnu = false; p.cheminExe = "/tmp/zenquil"; }), false},
+        Voisin{"fichier remplace depuis son lancement",
+               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe += " (deleted)"; p.nomExe += " (deleted)"; p.inode = 80; }),
+               true},
+        Voisin{"fichier remplace, autre chemin",
+               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe = "/tmp/zenquil (deleted)"; p.nomExe = "zenquil (deleted)"; p.inode = 81; }),
+               false},
+        Voisin{"fichier remplace, nom plus long",
+               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe = "/opt/zq/zenquil-outil (deleted)"; p.nomExe = "zenquil-outil (deleted)"; p.inode = 82; }),
+               false},
+        Voisin{"fichier remplace, autre utilisateur",
+               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe += " (deleted)"; p.nomExe += " (deleted)"; p.inode = 83; p.uid = 0; }),
+               false}),
     [](const auto& cas) { return "Cas" + std::to_string(cas.index); });
 
 // ---------------------------------------------------------------------------------------------
@@ -432,6 +444,42 @@ TEST(GestionInstanceReelle, LaCopieLaPlusRecenteTermineLesAutresCopiesSeulement)
 
     EXPECT_EQ(copies.AttendFin(recente, 200), -1) << "the newest copy must stay";
     for (const int pid : autres) EXPECT_EQ(copies.AttendFin(pid, 0), -1) << "not a copy, must not be ended";
+}
+
+TEST(GestionInstanceReelle, UneCopieDontLeFichierAEteRemplaceEstTerminee) {
+    const fs::path aideur = ZQ_INSTANCE_HELPER;
+    ASSERT_TRUE(fs::exists(aideur));
+    DossierTemp dossier(aideur.parent_path());
+    ASSERT_FALSE(dossier.Chemin().empty());
+    const fs::path installe = dossier.Chemin() / aideur.filename();
+    ASSERT_TRUE(fs::copy_file(aideur, installe));
+
+    CopiesAideur copies;
+    const int ancienne = copies.Lance(installe, "");
+    ASSERT_GT(ancienne, 0);
+    ASSERT_TRUE(copies.AttendPret(ancienne));
+    // Rebuilt in place while it runs: a new file renamed over the old one.
+    const fs::path neuf = dossier.Chemin() / "neuf";
+    ASSERT_TRUE(fs::copy_file(aideur, neuf));
+    fs::rename(neuf, installe);
+    ASSERT_EQ(LienExe("/proc/" + std::to_string(ancienne) + "/exe"), installe.string() + " (deleted)");
+    // Another program whose file was replaced too, beside it.
+    const fs::path voisin = dossier.Chemin() / (aideur.filename().string() + "_outil");
+    ASSERT_TRUE(fs::copy_file(aideur, voisin));
+    const int autre = copies.Lance(voisin, "");
+    ASSERT_TRUE(copies.AttendPret(autre));
+    fs::remove(voisin);
+    ASSERT_TRUE(fs::copy_file(aideur, voisin));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // distinct start times
+
+    const int recente = copies.Lance(installe, "ferme");
+    ASSERT_GT(recente, 0);
+    ASSERT_TRUE(copies.AttendPret(recente));
+    const int statut = copies.AttendFin(ancienne, 5000);
+    ASSERT_NE(statut, -1) << "the copy started from the old file is still running";
+    EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGTERM);
+    EXPECT_EQ(copies.AttendFin(recente, 200), -1) << "the newest copy must stay";
+    EXPECT_EQ(copies.AttendFin(autre, 0), -1) << "not a copy, must not be ended";
 }
 
 } // namespace
