@@ -121,6 +121,8 @@ bool Motus::DansDictionnaire(const std::string& mot) {
 }
 
 void Motus::TraitementMotus(const std::string& texte, const std::string& pseudo) {
+    // Stopped, the word stays for the next start but nobody scores on it meanwhile.
+    if (!MotusEnCours_) return;
     const int L = LongueurMotus_;
     // The letter arrays hold L letters: anything else is not a guess of this round.
     if (!LongueurValide(L) || Len(texte) != L || !QueDesLettresDansMot(texte)) return;

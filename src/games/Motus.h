@@ -81,7 +81,7 @@ public:
     // Draws a length, then a word of that length; false when no word was drawn.
     bool envoiemotus();
     bool envoiemotus(int longueur);
-    // One guess of the current length, made of letters only.
+    // One guess of the current length, made of letters only, while Motus runs.
     void TraitementMotus(const std::string& texte, const std::string& pseudo) override;
 
     // The empty mask of a length: a blank, then "_ " per letter; letter k sits at character 2k.

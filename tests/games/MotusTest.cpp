@@ -57,9 +57,9 @@ struct MotusTest : ::testing::Test {
     void Tirages(std::initializer_list<double> valeurs) {
         for (double v : valeurs) b.banc.hasard.Ajoute(v);
     }
-    // MAISON with its M shown.
+    // Motus running, MAISON with its M shown.
     void MaisonEnJeu() {
-        motus.CompteMotsMotus();
+        motus.DemarreMotus();
         Tirages({0.0, 0.0});
         ASSERT_TRUE(motus.envoiemotus(6));
         b.File();
@@ -342,6 +342,27 @@ TEST_F(MotusTest, ArretEnCoursDeMancheGardeLeMot) {
     for (int i = 0; i < 6; ++i) motus.IndiceMotus_Timer();
     EXPECT_EQ(motus.CompteurIndiceMotus, 0);
     EXPECT_EQ(b.Envoyes().size(), 1u);
+}
+
+TEST_F(MotusTest, ArreteIlNeJugeAucuneProposition) {
+    MaisonEnJeu();
+    for (const bool parLaSalle : {true, false}) {
+        SCOPED_TRACE(parLaSalle ? "MOTUS OFF" : "settings button");
+        if (parLaSalle) motus.CommandeOff("Anne");
+        else motus.ArreteMotus();
+        b.File();
+        for (const char* mot : {"MAISON", "MAIRIE", "zzzzzz"}) motus.TraitementMotus(mot, "Bob");
+        EXPECT_TRUE(b.File().empty());
+        EXPECT_TRUE(b.Envoyes().empty());
+        EXPECT_EQ(b.scores->LitScoreMotus("Bob"), 0);
+        EXPECT_FALSE(motus.MotusTrouve());
+        EXPECT_EQ(motus.LettresDecouvertes[2], "");
+        motus.DemarreMotus();
+    }
+    // Started again: the same word is judged.
+    motus.TraitementMotus("MAISON", "Bob");
+    EXPECT_EQ(b.File().back(), "Prochain Motus dans 60 secondes");
+    EXPECT_TRUE(motus.MotusTrouve());
 }
 
 TEST_F(MotusTest, UnDemarrageRelanceLesIndicesDUnMotEnJeu) {
