@@ -16,6 +16,18 @@ const std::string& DejaSanctionne() {
 
 const std::string kCr = "\r";
 
+// One nickname, nothing more: the target goes into a platform command, where a blank or a control
+// character (the bytes cp1252 leaves unassigned are C1 controls) would carry more than a name.
+bool CibleValide(const std::string& cible) {
+    if (cible.empty()) return false;
+    for (const char c : cible) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F || u == 0xA0 || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ModerationParticipative::ModerationParticipative(ReglagesModPart& reglages, VueModParticipative& vue,
@@ -87,9 +99,8 @@ void ModerationParticipative::TraiteVote(const std::string& texte, const std::st
     }
     const long fin = InStr(texte, ", vote");
     if (fin == 0) return;
-    // The target goes into a platform command: one nickname, nothing more.
     const std::string cible = Trim(Left(texte, fin - 1));
-    if (cible.empty() || InStr(cible, " ") > 0) return;
+    if (!CibleValide(cible)) return;
 
     const std::string r = VoteSanctionParticipative(cible, votant);
     const std::string acceptee = "accepté|"_cp;
