@@ -56,7 +56,7 @@ struct Salle {
     SortieSalle sortie{services, poignees, textes};
     ReglagesSalle reglages;
     VeilleSalle veille;
-    Historique historique{horloge, sommeil, reglages, etat};
+    Historique historique{horloge, reglages, etat};
     Aiguillage aiguillage;
     TraitementLigne traitement{etat, reglages, historique, aiguillage};
     LectureSalle lecture{services, poignees, sortie, reglages, veille, historique, aiguillage,

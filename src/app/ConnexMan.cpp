@@ -12,7 +12,8 @@
 
 namespace zq {
 
-ConnexMan::ConnexMan(Robot& robot, QWidget* parent) : QWidget(parent), robot_(robot) {
+ConnexMan::ConnexMan(Robot& robot, Passerelle passerelle, QWidget* parent)
+    : QWidget(parent), robot_(robot), passerelle_(std::move(passerelle)) {
     setObjectName("ConnexMan");
     setWindowTitle(VersQString("Connexion à la room"_cp));
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -66,20 +67,29 @@ void ConnexMan::Timer1_Timer() {
 void ConnexMan::Form_MouseUp() {
     timer1_.stop();
     unsetCursor();
-    auto& a = robot_.attachement;
-    if (!a.ChoisitFenetre(fenetreSousCurseur_)) return;
-    hide();
-    if (!a.connection()) {
-        robot_.services.dialogues.MsgBox(
-            "Le robot n'a pas vu sa ligne de présence revenir dans la salle. Vérifiez la fenêtre de la salle, "
-            "puis recommencez."_cp,
-            vbExclamation);
-        show();
-        return;
-    }
-    robot_.etat.FenetreChatPerdue = false;
-    attache_ = true;
-    if (connecte_) connecte_();
+    // Attaching types into the room and waits for the echo: the engine's work, on its thread.
+    passerelle_.VersMoteur([this, &r = robot_, p = passerelle_, h = fenetreSousCurseur_] {
+        auto& a = r.attachement;
+        if (!a.ChoisitFenetre(h)) return;
+        p.VersGui(this, [this] { hide(); });
+        const bool attache = a.connection();
+        if (!attache) {
+            r.services.dialogues.MsgBox(
+                "Le robot n'a pas vu sa ligne de présence revenir dans la salle. Vérifiez la fenêtre de la salle, "
+                "puis recommencez."_cp,
+                vbExclamation);
+        } else {
+            r.etat.FenetreChatPerdue = false;
+        }
+        p.VersGui(this, [this, attache] {
+            if (!attache) {
+                show();
+                return;
+            }
+            attache_ = true;
+            if (connecte_) connecte_();
+        });
+    });
 }
 
 void ConnexMan::closeEvent(QCloseEvent* e) {

@@ -2,6 +2,7 @@
 // The window picker: the operator presses the mouse on it, drags onto the chat client and
 // releases; the window under the cursor, polled every 100 ms, is the one picked.
 #include "platform/Minuterie.h"
+#include "platform/Passerelle.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -17,7 +18,7 @@ class Robot;
 class ConnexMan : public QWidget {
     Q_OBJECT
 public:
-    explicit ConnexMan(Robot& robot, QWidget* parent = nullptr);
+    explicit ConnexMan(Robot& robot, Passerelle passerelle = {}, QWidget* parent = nullptr);
 
     // Called once the robot is attached and knows its nickname.
     void SurConnexion(std::function<void()> f) { connecte_ = std::move(f); }
@@ -41,6 +42,7 @@ private:
     QCursor CurseurMain() const;
 
     Robot& robot_;
+    Passerelle passerelle_;
     QLabel* label1_;
     QTimer timer1_;
     int fenetreSousCurseur_ = 0;

@@ -17,7 +17,8 @@
 
 namespace zq {
 
-OuvreurFenetres::OuvreurFenetres(Robot& robot, QWidget& reglages) : robot_(robot), reglages_(reglages) {}
+OuvreurFenetres::OuvreurFenetres(Robot& robot, QWidget& reglages, Passerelle passerelle)
+    : robot_(robot), reglages_(reglages), passerelle_(std::move(passerelle)) {}
 
 OuvreurFenetres::~OuvreurFenetres() = default;
 
@@ -100,7 +101,9 @@ void OuvreurFenetres::MessageTransmis() {
 }
 
 void OuvreurFenetres::CmdAccesVote(const std::string& legende) {
-    if (robot_.modele) robot_.modele->ChangeLegende("CmdAccesVote", legende);
+    passerelle_.VersMoteur([&r = robot_, legende] {
+        if (r.modele) r.modele->ChangeLegende("CmdAccesVote", legende);
+    });
 }
 
 } // namespace zq

@@ -1,6 +1,8 @@
 #pragma once
-// Opens the editors and dialogs by the names the settings window's menus and buttons use.
+// Opens the editors and dialogs by the names the settings window's menus and buttons use, on the
+// GUI thread. The windows reach the robot's parts only through the bridge.
 #include "editors/EditeurVotes.h"
+#include "platform/Passerelle.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +18,7 @@ class Robot;
 
 class OuvreurFenetres final : public BoutonAccesVote {
 public:
-    OuvreurFenetres(Robot& robot, QWidget& reglages);
+    OuvreurFenetres(Robot& robot, QWidget& reglages, Passerelle passerelle = {});
     ~OuvreurFenetres() override;
 
     // nom: the window's form name ("QcmEdit", "Droits", ...); modal for the room console.
@@ -31,6 +33,7 @@ private:
 
     Robot& robot_;
     QWidget& reglages_;
+    Passerelle passerelle_;
     std::unique_ptr<FenetreRaisonKick> raisonKick_;
     std::unique_ptr<FenetreSalutsPerso> salutsPerso_;
     QPointer<FenetreMessage> message_;

@@ -16,7 +16,8 @@
 
 namespace zq {
 
-Principale::Principale(Robot& robot, QWidget* parent) : QWidget(parent), robot_(robot) {
+Principale::Principale(Robot& robot, Passerelle passerelle, QWidget* parent)
+    : QWidget(parent), robot_(robot), passerelle_(std::move(passerelle)) {
     setObjectName("Principale");
     setWindowTitle("Zenquil");
     connexionroom_ = new QPushButton(VersQString("Connexion à la salle"_cp), this);
@@ -39,7 +40,10 @@ Principale::Principale(Robot& robot, QWidget* parent) : QWidget(parent), robot_(
     miseOwner->addWidget(pseudoowner_);
     miseOwner->addWidget(notice);
     miseOwner->addWidget(valide);
-    frameInterroOwner_->setVisible(PremierOwner::OwnerManquant());
+    frameInterroOwner_->setVisible(false);
+    passerelle_.VersMoteur([this, p = passerelle_] {
+        p.VersGui(this, [this, manquant = PremierOwner::OwnerManquant()] { frameInterroOwner_->setVisible(manquant); });
+    });
 
     auto* mise = new QVBoxLayout(this);
     mise->addWidget(connexionroom_);
@@ -55,16 +59,13 @@ Principale::~Principale() = default;
 void Principale::Connexionroom_Click() {
     hide();
     if (!connexMan_) {
-        connexMan_ = std::make_unique<ConnexMan>(robot_);
+        connexMan_ = std::make_unique<ConnexMan>(robot_, passerelle_);
         connexMan_->SurConnexion([this] {
             attache_ = true;
-            robot_.InitialiseConnexion();
+            passerelle_.VersMoteur([&r = robot_] { r.InitialiseConnexion(); });
             MontreReglages();
         });
-        connexMan_->SurFermeture([this] {
-            robot_.Ferme();
-            QApplication::quit();
-        });
+        connexMan_->SurFermeture([this] { Termine(); });
     }
     // In the main window's place, beside the chat client rather than over it.
     connexMan_->move(pos());
@@ -74,23 +75,37 @@ void Principale::Connexionroom_Click() {
 void Principale::MontreReglages() {
     // The settings window becomes the operator's window: its first activation sends the start-up
     // commands and starts the reading loop, the watchdog and the games set to start.
-    reglages_ = std::make_unique<FenetreReglages>(*robot_.modele);
-    ouvreur_ = std::make_unique<OuvreurFenetres>(robot_, *reglages_);
-    robot_.OuvreFenetre = [this](const std::string& nom, bool modal) { ouvreur_->Ouvre(nom, modal); };
-    robot_.MessageTransmisSupport = [this] { ouvreur_->MessageTransmis(); };
-    robot_.modele->Charge();
+    reglages_ = std::make_unique<FenetreReglages>(*robot_.modele, nullptr, passerelle_);
+    ouvreur_ = std::make_unique<OuvreurFenetres>(robot_, *reglages_, passerelle_);
+    passerelle_.VersMoteur([&r = robot_, p = passerelle_, fenetre = reglages_.get(), ouvreur = ouvreur_.get()] {
+        // The model asks for windows on the engine's thread; they open on the GUI thread.
+        r.OuvreFenetre = [p, fenetre, ouvreur](const std::string& nom, bool modal) {
+            p.VersGui(fenetre, [ouvreur, nom, modal] { ouvreur->Ouvre(nom, modal); });
+        };
+        r.MessageTransmisSupport = [p, fenetre, ouvreur] { p.VersGui(fenetre, [ouvreur] { ouvreur->MessageTransmis(); }); };
+        r.modele->Charge();
+    });
     reglages_->show();
 }
 
 void Principale::ValidePseudoOwner_Click() {
-    if (robot_.premierOwner.ValidePseudoOwner(DepuisQString(pseudoowner_->text()))) frameInterroOwner_->hide();
+    passerelle_.VersMoteur([this, &r = robot_, p = passerelle_, pseudo = DepuisQString(pseudoowner_->text())] {
+        if (r.premierOwner.ValidePseudoOwner(pseudo)) p.VersGui(this, [this] { frameInterroOwner_->hide(); });
+    });
+}
+
+void Principale::Termine() {
+    // The server is told before the program ends.
+    passerelle_.VersMoteur([&r = robot_] {
+        r.Ferme();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    });
 }
 
 void Principale::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     if (attache_) return;
-    robot_.Ferme();
-    QApplication::quit();
+    Termine();
 }
 
 } // namespace zq

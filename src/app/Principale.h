@@ -1,5 +1,8 @@
 #pragma once
-// The main window: shown at start-up with its one button, hidden once the robot is attached.
+// The main window: shown at start-up with its one button, hidden once the robot is attached. The
+// robot lives on the engine's thread: the window reaches it only through the bridge.
+#include "platform/Passerelle.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -17,7 +20,7 @@ class Robot;
 class Principale : public QWidget {
     Q_OBJECT
 public:
-    explicit Principale(Robot& robot, QWidget* parent = nullptr);
+    explicit Principale(Robot& robot, Passerelle passerelle = {}, QWidget* parent = nullptr);
     ~Principale() override;
 
     void Connexionroom_Click();
@@ -34,8 +37,11 @@ protected:
 
 private:
     void MontreReglages();
+    // Ends the program before attaching.
+    void Termine();
 
     Robot& robot_;
+    Passerelle passerelle_;
     QPushButton* connexionroom_;
     QFrame* frameInterroOwner_;
     QLineEdit* pseudoowner_;

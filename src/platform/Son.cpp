@@ -2,36 +2,21 @@
 
 #include "platform/Fichiers.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QString>
-#include <QStringList>
-#include <filesystem>
-#include <system_error>
+#include <fstream>
 
 namespace zq {
 
-void LecteurSonAplay::Joue(const std::string& fichier, bool attendre) {
-    const std::filesystem::path chemin = CheminSysteme(fichier);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(chemin, ec)) return;
-    const QStringList arguments{QStringLiteral("-q"), QFile::decodeName(chemin.c_str())};
-    if (!attendre) {
-        QProcess::startDetached(QStringLiteral("aplay"), arguments);
-        return;
-    }
-    QProcess lecteur;
-    lecteur.start(QStringLiteral("aplay"), arguments);
-    if (!lecteur.waitForStarted(2000)) return;
-    if (!lecteur.waitForFinished(DelaiMaxMs)) {
-        lecteur.kill();
-        lecteur.waitForFinished(1000);
-    }
+bool EstFichierWave(const std::string& fichier) {
+    std::ifstream f(CheminSysteme(fichier), std::ios::binary);
+    char entete[12] = {};
+    if (!f.read(entete, sizeof entete)) return false;
+    return std::string_view(entete, 4) == "RIFF" && std::string_view(entete + 8, 4) == "WAVE";
 }
 
-void LecteurSonEnregistreur::Joue(const std::string& fichier, bool attendre) {
+bool LecteurSonEnregistreur::Joue(const std::string& fichier, bool attendre) {
     lectures_.push_back({fichier, attendre});
     if (observateur_) observateur_();
+    return true;
 }
 
 } // namespace zq

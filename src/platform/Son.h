@@ -1,6 +1,6 @@
 #pragma once
-// Playing a sound file: the robot's entry sound. Production hands the file to the system's player;
-// tests record what would have been played.
+// Playing a sound file: the robot's entry sound. Production plays it on the GUI thread (see
+// desktop/LecteurSonQt.h); tests record what would have been played.
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,17 +12,13 @@ class LecteurSon {
 public:
     virtual ~LecteurSon() = default;
     // Plays a wave file (cp1252 path). attendre: return only once it has been played; otherwise
-    // start it and return at once. A missing file or player plays nothing, silently.
-    virtual void Joue(const std::string& fichier, bool attendre) = 0;
+    // start it and return at once. False when the file is missing or is not a wave file: nothing
+    // is played.
+    virtual bool Joue(const std::string& fichier, bool attendre) = 0;
 };
 
-// The ALSA command-line player, started without a shell.
-class LecteurSonAplay final : public LecteurSon {
-public:
-    // A blocking play never holds the robot longer than this.
-    static constexpr int DelaiMaxMs = 30000;
-    void Joue(const std::string& fichier, bool attendre) override;
-};
+// A RIFF/WAVE file that exists.
+bool EstFichierWave(const std::string& fichier);
 
 class LecteurSonEnregistreur final : public LecteurSon {
 public:
@@ -31,7 +27,7 @@ public:
         bool attendre = false;
         bool operator==(const Lecture&) const = default;
     };
-    void Joue(const std::string& fichier, bool attendre) override;
+    bool Joue(const std::string& fichier, bool attendre) override;
     const std::vector<Lecture>& Lectures() const { return lectures_; }
     // Called after each recorded play, to interleave it with other recorded events.
     void PoseObservateur(std::function<void()> observateur) { observateur_ = std::move(observateur); }

@@ -13,7 +13,7 @@ namespace zq {
 Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
     : services(s), plateforme(p), installation(std::move(inst)), sortie(services, poignees, textes),
       attachement(services, poignees, etat, textes, sortie, plateforme.sonde, installation.IdRobot()),
-      historique(services.horloge, services.sommeil, reglages, etat),
+      historique(services.horloge, reglages, etat),
       traitement(etat, reglages, historique, aiguillage),
       lecture(services, poignees, sortie, reglages, veille, historique, aiguillage,
               [this](const std::string& ligne) { traitement.traiteligne(ligne); }),
@@ -154,7 +154,11 @@ void Robot::CreeModele() {
                        },
                        [] { ContenusTelec::CreeExempleAnnonces(); }, [] { ContenusTelec::CreeExempleMsgAccueil(); },
                        [] { ContenusTelec::CreeExempleMsgAccueilPers(); }, [] { ContenusTelec::CreeExempleMsgPers(); },
-                       [] { QCoreApplication::exit(0); }, {}});
+                       [] {
+                           QMetaObject::invokeMethod(
+                               QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                       },
+                       {}});
     vueJeux.modele = modele.get();
     jeux->vueMini.modele = modele.get();
     jeux->vueMotus.modele = modele.get();

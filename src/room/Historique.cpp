@@ -9,8 +9,8 @@
 
 namespace zq {
 
-Historique::Historique(const Horloge& horloge, Sommeil& sommeil, const ReglagesSalle& reglages, const EtatSalle& etat)
-    : horloge_(horloge), sommeil_(sommeil), reglages_(reglages), etat_(etat) {}
+Historique::Historique(const Horloge& horloge, const ReglagesSalle& reglages, const EtatSalle& etat)
+    : horloge_(horloge), reglages_(reglages), etat_(etat) {}
 
 std::string Historique::NomDuJour(const QDate& jour) { return jour.toString("dd-MM-yy").toStdString() + ".txt"; }
 
@@ -27,8 +27,9 @@ void Historique::Ecrit(const std::string& ligne) {
     if (NomFichierHistorique.empty()) NomFichierHistorique = NomDuJour(horloge_.Date());
     Prepare();
     const std::string heure = horloge_.HeureDuJour().toString("HH:mm:ss").toStdString();
+    // Appended, flushed and closed at once; no pause after it, so a busy room never leaves the
+    // robot behind.
     AjouteAuFichier(CheminFichier(), heure + " " + MasqueMotDePasse(ligne, etat_.PrefixeCommande) + "\r\n");
-    sommeil_.Dors(200);
 }
 
 // Any "!RAZ" in the line, in any case: what follows it is cut, whether or not the line turns

@@ -11,7 +11,7 @@ namespace zq {
 
 class Historique {
 public:
-    Historique(const Horloge& horloge, Sommeil& sommeil, const ReglagesSalle& reglages, const EtatSalle& etat);
+    Historique(const Horloge& horloge, const ReglagesSalle& reglages, const EtatSalle& etat);
 
     // "dd-mm-yy.txt"
     static std::string NomDuJour(const QDate& jour);
@@ -27,7 +27,6 @@ private:
     std::string CheminFichier() const;
 
     const Horloge& horloge_;
-    Sommeil& sommeil_;
     const ReglagesSalle& reglages_;
     const EtatSalle& etat_;
 };

@@ -1145,7 +1145,10 @@ void ModeleReglages::FACscores_Click(bool coche) {
 void ModeleReglages::Command14_Click() {
     C("Command14").Enabled = false;
     Change("Command14");
-    if (r_.accueil.AvecSonPC) s_.son.Joue(s_.FichierSonEntree, false);
+    if (r_.accueil.AvecSonPC && !s_.son.Joue(s_.FichierSonEntree, false))
+        Message("Le son d'entrée ne peut pas être joué : le fichier "_cp + s_.FichierSonEntree +
+                    " est absent ou n'est pas un fichier son WAV."_cp,
+                vbExclamation);
     if (r_.accueil.AvecSonSalle && !s_.sortie.FenetresChatBloquees()) {
         auto& fenetres = s_.services.fenetres;
         const Hwnd micro = s_.poignees.hWndBoutonMicro;

@@ -116,36 +116,86 @@ QLabel* Titre(const QString& texte, QWidget* parent) {
 
 } // namespace
 
-FenetreReglages::FenetreReglages(ModeleReglages& modele, QWidget* parent) : QMainWindow(parent), modele_(modele) {
+FenetreReglages::FenetreReglages(ModeleReglages& modele, QWidget* parent, Passerelle passerelle)
+    : QMainWindow(parent), modele_(modele), passerelle_(std::move(passerelle)) {
     setObjectName("Reglages");
+    passerelle_.VersMoteur([this, &modele, p = passerelle_] {
+        modele.SurChangement = [this, &modele, p](const std::string& nom) {
+            p.VersGui(this, [this, nom, copie = Copie(modele)]() mutable {
+                miroir_ = std::move(copie);
+                Montre(nom);
+            });
+        };
+        modele.SurFocus = [this, p](const std::string& nom) {
+            p.VersGui(this, [this, nom] {
+                if (QWidget* w = Widget(nom)) w->setFocus();
+            });
+        };
+        p.VersGui(this, [this, copie = Copie(modele)] { Construit(copie); });
+    });
+}
+
+FenetreReglages::Miroir FenetreReglages::Copie(const ModeleReglages& modele) {
+    Miroir m;
+    m.noms = modele.NomsControles();
+    for (const auto& nom : m.noms) {
+        m.etats[nom] = modele.Controle(nom);
+        if (modele.EstBoiteTempo(nom)) m.tempos.insert(nom);
+    }
+    m.choixQcm = modele.ListChoixQCM();
+    m.choixQuiz = modele.ListChoixQuiz();
+    m.titre = modele.TitreFenetre();
+    m.premiereActivation = modele.PremiereActivation();
+    return m;
+}
+
+void FenetreReglages::Action(std::function<void(ModeleReglages&)> action) {
+    passerelle_.VersMoteur([&modele = modele_, action = std::move(action)] { action(modele); });
+}
+
+const EtatControle& FenetreReglages::Etat(const std::string& nom) const {
+    static const EtatControle aucun;
+    const auto it = miroir_.etats.find(nom);
+    return it == miroir_.etats.end() ? aucun : it->second;
+}
+
+void FenetreReglages::Construit(const Miroir& miroir) {
+    if (construite_) return;
+    construite_ = true;
+    miroir_ = miroir;
     auto* defile = new QScrollArea(this);
     defile->setFrameShape(QFrame::NoFrame);
     defile->setWidgetResizable(true);
     auto* centre = new QWidget(defile);
 
-    for (const std::string& nom : modele_.NomsControles()) {
+    for (const std::string& nom : miroir_.noms) {
         QWidget* w = nullptr;
         if (nom.rfind("Check", 0) == 0) {
             auto* c = new QCheckBox(Legende(nom), centre);
-            connect(c, &QCheckBox::clicked, this, [this, nom](bool coche) { modele_.Coche(nom, coche); });
+            connect(c, &QCheckBox::clicked, this,
+                    [this, nom](bool coche) { Action([nom, coche](ModeleReglages& m) { m.Coche(nom, coche); }); });
             w = c;
         } else if (nom == "Option1" || nom == "Option2") {
             auto* o = new QRadioButton(Legende(nom), centre);
             o->setAutoExclusive(false);
             connect(o, &QRadioButton::clicked, this, [this, nom] {
-                if (nom == "Option1") modele_.Option1_Click();
-                else modele_.Option2_Click();
+                Action([nom](ModeleReglages& m) {
+                    if (nom == "Option1") m.Option1_Click();
+                    else m.Option2_Click();
+                });
             });
             w = o;
-        } else if (modele_.EstBoiteTempo(nom) || nom == "Text6") {
+        } else if (miroir_.tempos.count(nom) || nom == "Text6") {
             auto* e = new QLineEdit(centre);
             if (nom == "Text6") e->setFixedSize(0, 0);
             else {
                 e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
                 e->installEventFilter(this);
-                connect(e, &QLineEdit::textEdited, this,
-                        [this, nom](const QString& t) { modele_.SaisieTempo(nom, DepuisQString(t)); });
-                connect(e, &QLineEdit::returnPressed, this, [this, nom] { modele_.EntreeTempo(nom); });
+                connect(e, &QLineEdit::textEdited, this, [this, nom](const QString& t) {
+                    Action([nom, texte = DepuisQString(t)](ModeleReglages& m) { m.SaisieTempo(nom, texte); });
+                });
+                connect(e, &QLineEdit::returnPressed, this,
+                        [this, nom] { Action([nom](ModeleReglages& m) { m.EntreeTempo(nom); }); });
             }
             w = e;
         } else if (EstBouton(nom)) {
@@ -170,9 +220,11 @@ FenetreReglages::FenetreReglages(ModeleReglages& modele, QWidget* parent) : QMai
                 {"salutations", [](ModeleReglages& m) { m.salutations_Click(); }},
             };
             connect(b, &QPushButton::clicked, this, [this, nom] {
-                const auto it = actions.find(nom);
-                if (it != actions.end()) it->second(modele_);
-                else modele_.Ouvre(nom);
+                Action([nom](ModeleReglages& m) {
+                    const auto it = actions.find(nom);
+                    if (it != actions.end()) it->second(m);
+                    else m.Ouvre(nom);
+                });
             });
             w = b;
         } else if (nom.rfind("Frame", 0) == 0) {
@@ -191,9 +243,10 @@ FenetreReglages::FenetreReglages(ModeleReglages& modele, QWidget* parent) : QMai
                 liste->setMaximumHeight(liste->fontMetrics().height() * 4 + 8);
                 (qcm ? listQcm_ : listQuiz_) = liste;
                 connect(liste, &QListWidget::itemDoubleClicked, this, [this, qcm](QListWidgetItem* item) {
-                    const std::string choix = DepuisQString(item->text());
-                    if (qcm) modele_.ListChoixQCM_DblClick(choix);
-                    else modele_.ListChoixQuiz_DblClick(choix);
+                    Action([qcm, choix = DepuisQString(item->text())](ModeleReglages& m) {
+                        if (qcm) m.ListChoixQCM_DblClick(choix);
+                        else m.ListChoixQuiz_DblClick(choix);
+                    });
                 });
             }
             w = cadre;
@@ -209,10 +262,6 @@ FenetreReglages::FenetreReglages(ModeleReglages& modele, QWidget* parent) : QMai
     defile->setWidget(centre);
     setCentralWidget(defile);
     ConstruitMenus();
-    modele_.SurChangement = [this](const std::string& nom) { Montre(nom); };
-    modele_.SurFocus = [this](const std::string& nom) {
-        if (QWidget* w = Widget(nom)) w->setFocus();
-    };
     Montre();
     AjusteTaille();
     CentreSurEcran();
@@ -446,7 +495,9 @@ void FenetreReglages::ConstruitMenus() {
         actions_[nom] = a;
         return a;
     };
-    auto ouvre = [this](const char* nom) { return [this, nom] { modele_.Ouvre(nom); }; };
+    auto ouvre = [this](const char* nom) {
+        return [this, nom] { Action([nom](ModeleReglages& m) { m.Ouvre(nom); }); };
+    };
     QMenuBar* barre = menuBar();
     QMenu* editquest = barre->addMenu(VersQString("Editer questions"));
     editquest->setObjectName("editquest");
@@ -457,7 +508,7 @@ void FenetreReglages::ConstruitMenus() {
     connect(scores, &QAction::triggered, this, ouvre("scores"));
     QMenu* infos = barre->addMenu("Infos");
     infos->setObjectName("infos");
-    action(infos, "repactif", "Répertoire actif"_cp, [this] { modele_.repactif_Click(); });
+    action(infos, "repactif", "Répertoire actif"_cp, [this] { Action([](ModeleReglages& m) { m.repactif_Click(); }); });
     action(infos, "codesynctelec", "Texte pour synchro télécommande"_cp, ouvre("codesynctelec"));
     action(infos, "salleconnectee", "Salle connectée"_cp, ouvre("salleconnectee"));
     QMenu* mdp = barre->addMenu("Mots de passe");
@@ -469,17 +520,18 @@ void FenetreReglages::ConstruitMenus() {
     QMenu* actions = barre->addMenu("Actions");
     actions->setObjectName("Actionsdiverses");
     action(actions, "resetconfigini", "Reset global vers les paramètres par défaut"_cp,
-           [this] { modele_.resetconfigini_Click(); });
+           [this] { Action([](ModeleReglages& m) { m.resetconfigini_Click(); }); });
     action(actions, "msgdirect", "Message Direct en Room", ouvre("msgdirect"));
     QMenu* pref = barre->addMenu(VersQString("Réglages"_cp));
     pref->setObjectName("preferences");
-    action(pref, "QuestionsAvecOuSansNum", modele_.Controle("QuestionsAvecOuSansNum").Caption,
-           [this] { modele_.QuestionsAvecOuSansNum_Click(); });
+    action(pref, "QuestionsAvecOuSansNum", Etat("QuestionsAvecOuSansNum").Caption,
+           [this] { Action([](ModeleReglages& m) { m.QuestionsAvecOuSansNum_Click(); }); });
     QAction* fac = action(pref, "FACscores", "Effacer les scores chaque 1er du mois", {});
     fac->setCheckable(true);
     disconnect(fac, &QAction::triggered, this, nullptr);
     // Qt has already toggled the mark when triggered is emitted.
-    connect(fac, &QAction::triggered, this, [this](bool coche) { modele_.FACscores_Click(coche); });
+    connect(fac, &QAction::triggered, this,
+            [this](bool coche) { Action([coche](ModeleReglages& m) { m.FACscores_Click(coche); }); });
     action(pref, "CdesDemarrage", "Commandes à envoyer en room au démarrage"_cp, ouvre("CdesDemarrage"));
     action(pref, "EffaceGeneralOuPas", "Sans effacement du  général après chaque réception"_cp, [] {});
     QAction* quitter = barre->addAction("Quitter");
@@ -500,23 +552,24 @@ void FenetreReglages::Montre(const std::string& nom) {
         return;
     }
     if (nom == "Reglages") {
-        setWindowTitle(VersQString(modele_.TitreFenetre()));
+        setWindowTitle(VersQString(miroir_.titre));
         // The start-up sequence centres the window once, with its caption.
-        if (modele_.PremiereActivation() && !centreeAuDemarrage_) {
+        if (miroir_.premiereActivation && !centreeAuDemarrage_) {
             centreeAuDemarrage_ = true;
             CentreSurEcran();
         }
-        if (!modele_.Controle("Reglages").Visible) hide();
+        if (!Etat("Reglages").Visible) hide();
         return;
     }
     if (nom == "ListChoixQCM" || nom == "ListChoixQuiz") {
         QListWidget* l = nom == "ListChoixQCM" ? listQcm_ : listQuiz_;
-        const auto& noms = nom == "ListChoixQCM" ? modele_.ListChoixQCM() : modele_.ListChoixQuiz();
+        if (!l) return;
+        const auto& noms = nom == "ListChoixQCM" ? miroir_.choixQcm : miroir_.choixQuiz;
         l->clear();
         for (const auto& n : noms) l->addItem(VersQString(n));
         return;
     }
-    const EtatControle& etat = modele_.Controle(nom);
+    const EtatControle& etat = Etat(nom);
     if (auto it = actions_.find(nom); it != actions_.end()) {
         if (nom == "FACscores") it->second->setChecked(etat.Value);
         else it->second->setText(VersQString(etat.Caption));
@@ -552,8 +605,8 @@ void FenetreReglages::Montre(const std::string& nom) {
 bool FenetreReglages::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::MouseButtonPress) {
         const std::string nom = objet->objectName().toStdString();
-        if (modele_.EstBoiteTempo(nom)) {
-            modele_.ClicTempo(nom);
+        if (miroir_.tempos.count(nom)) {
+            Action([nom](ModeleReglages& m) { m.ClicTempo(nom); });
             return false;
         }
     }
@@ -561,14 +614,31 @@ bool FenetreReglages::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 bool FenetreReglages::event(QEvent* evenement) {
-    if (evenement->type() == QEvent::WindowActivate && !modele_.PremiereActivation())
-        QTimer::singleShot(0, this, [this] { modele_.Active(); });
+    if (evenement->type() == QEvent::WindowActivate && !miroir_.premiereActivation)
+        QTimer::singleShot(0, this, [this] { Action([](ModeleReglages& m) { m.Active(); }); });
     return QMainWindow::event(evenement);
 }
 
 void FenetreReglages::closeEvent(QCloseEvent* evenement) {
-    if (modele_.ConfirmeFermeture()) evenement->accept();
-    else evenement->ignore();
+    if (!passerelle_.Separes()) {
+        if (modele_.ConfirmeFermeture()) evenement->accept();
+        else evenement->ignore();
+        return;
+    }
+    // The confirmation is the engine's: the window closes when its answer comes back.
+    if (fermetureAcceptee_) return evenement->accept();
+    evenement->ignore();
+    if (fermetureDemandee_) return;
+    fermetureDemandee_ = true;
+    passerelle_.VersMoteur([this, &modele = modele_, p = passerelle_] {
+        const bool ferme = modele.ConfirmeFermeture();
+        p.VersGui(this, [this, ferme] {
+            fermetureDemandee_ = false;
+            if (!ferme) return;
+            fermetureAcceptee_ = true;
+            close();
+        });
+    });
 }
 
 } // namespace zq

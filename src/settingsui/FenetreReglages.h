@@ -1,12 +1,17 @@
 #pragma once
 // The settings window `Reglages`: widgets named after their controls, captioned and grouped by
 // topic for the operator, mirroring ModeleReglages and forwarding the operator's actions to it.
+// The model lives on the engine's thread: the window keeps a copy of the controls' states, which
+// the model's news refresh, and sends every action to the engine without waiting.
+#include "platform/Passerelle.h"
 #include "settings/ModeleReglages.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 class QWidget;
 class QAction;
@@ -17,7 +22,18 @@ namespace zq {
 
 class FenetreReglages final : public QMainWindow {
 public:
-    explicit FenetreReglages(ModeleReglages& modele, QWidget* parent = nullptr);
+    explicit FenetreReglages(ModeleReglages& modele, QWidget* parent = nullptr, Passerelle passerelle = {});
+
+    // What the window shows of the model, copied on the engine's thread.
+    struct Miroir {
+        std::vector<std::string> noms;
+        std::set<std::string> tempos;
+        std::map<std::string, EtatControle> etats;
+        std::vector<std::string> choixQcm;
+        std::vector<std::string> choixQuiz;
+        std::string titre;
+        bool premiereActivation = false;
+    };
 
     // Shows the model's state of one control (all of them when empty).
     void Montre(const std::string& nom = {});
@@ -28,6 +44,12 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    static Miroir Copie(const ModeleReglages& modele);
+    // Builds the controls once the model's state has arrived.
+    void Construit(const Miroir& miroir);
+    // Runs an action of the operator on the model, on the engine's thread.
+    void Action(std::function<void(ModeleReglages&)> action);
+    const EtatControle& Etat(const std::string& nom) const;
     void ConstruitMenus();
     // Groups the controls by topic.
     void Dispose(QWidget& centre);
@@ -38,6 +60,11 @@ private:
     QWidget* Widget(const std::string& nom) const;
 
     ModeleReglages& modele_;
+    Passerelle passerelle_;
+    Miroir miroir_;
+    bool construite_ = false;
+    bool fermetureDemandee_ = false;
+    bool fermetureAcceptee_ = false;
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, QAction*> actions_;
     QListWidget* listQcm_ = nullptr;

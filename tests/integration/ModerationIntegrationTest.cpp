@@ -55,7 +55,7 @@ struct RobotModere {
     Droits droits;
     ReglagesSalle reglages;
     VeilleSalle veille;
-    Historique historique{banc.horloge, banc.sommeil, reglages, banc.etat};
+    Historique historique{banc.horloge, reglages, banc.etat};
     JournalModeration journal{banc.horloge};
     RelaisStaff relais{banc.sortie, banc.sommeil, droits, banc.fenetres, banc.poignees};
     OrdresModerationPrives ordres{banc.sortie, banc.sommeil, droits, banc.textes, banc.etat, journal, relais};

@@ -68,7 +68,7 @@ struct RobotJeux : ::testing::Test {
     Droits droits;
     ReglagesSalle reglagesSalle;
     VeilleSalle veille;
-    Historique historique{banc.horloge, banc.sommeil, reglagesSalle, banc.etat};
+    Historique historique{banc.horloge, reglagesSalle, banc.etat};
     Aiguillage aiguillage;
     TraitementLigne traitement{banc.etat, reglagesSalle, historique, aiguillage};
     LectureSalle lecture{banc.services, banc.poignees, banc.sortie, reglagesSalle, veille, historique, aiguillage,

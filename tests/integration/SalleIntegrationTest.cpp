@@ -47,7 +47,7 @@ struct Robot {
     Droits droits;
     ReglagesSalle reglages;
     VeilleSalle veille;
-    Historique historique{banc.horloge, banc.sommeil, reglages, banc.etat};
+    Historique historique{banc.horloge, reglages, banc.etat};
     Aiguillage aiguillage;
     test::AiguillageEnregistre rec;
     TraitementLigne traitement{banc.etat, reglages, historique, aiguillage};
@@ -159,12 +159,12 @@ TEST(SalleIntegration, TroisCentsLignesAvecHistoriquePuisTropDeLignes) {
     }
     r.Attend();
     EXPECT_EQ(r.rec.appels, attendus);
-    // Every line went to the day's file, in room order, each followed by its pause.
+    // Every line went to the day's file, in room order, without a pause.
     const std::string fichier = r.appli.Lit("historiques/" + r.historique.NomFichierHistorique);
     EXPECT_EQ(std::count(fichier.begin(), fichier.end(), '\n'), 300);
     EXPECT_LT(fichier.find("Bob  : !n1\r\n"), fichier.find("Bob  : !n2\r\n"));
     EXPECT_NE(fichier.find("Bob  : !n300\r\n"), std::string::npos);
-    EXPECT_EQ(r.banc.sommeil.Total(), 300 * 200);
+    EXPECT_EQ(r.banc.sommeil.Total(), 0);
 
     // 301 lines at once: the last processed one is out of reach; the loop starts again from the newest.
     r.rec.appels.clear();

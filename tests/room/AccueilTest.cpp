@@ -358,7 +358,7 @@ TEST(Accueil, EntreesDuClientParLeTraitementDesLignes) {
             e.banc.client.Reglages().langue = langue;
             e.banc.client.Reglages().horodatage = horodate;
             ReglagesSalle reglagesSalle;
-            zq::Historique historique{e.banc.horloge, e.banc.sommeil, reglagesSalle, e.banc.etat};
+            zq::Historique historique{e.banc.horloge, reglagesSalle, e.banc.etat};
             Aiguillage aiguillage;
             aiguillage.accueil = &e.accueil;
             TraitementLigne traitement{e.banc.etat, reglagesSalle, historique, aiguillage};

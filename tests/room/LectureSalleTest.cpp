@@ -38,7 +38,7 @@ struct BancLecture {
     test::BancSalle banc;
     ReglagesSalle reglages;
     VeilleSalle veille;
-    Historique historique{banc.horloge, banc.sommeil, reglages, banc.etat};
+    Historique historique{banc.horloge, reglages, banc.etat};
     Aiguillage aiguillage;
     test::AiguillageEnregistre rec;
     Strings traitees;

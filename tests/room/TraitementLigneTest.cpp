@@ -35,7 +35,7 @@ struct Banc {
     SommeilVirtuel sommeil{&horloge};
     EtatSalle etat;
     ReglagesSalle reglages;
-    zq::Historique historique{horloge, sommeil, reglages, etat};
+    zq::Historique historique{horloge, reglages, etat};
     Aiguillage aiguillage;
     test::AiguillageEnregistre rec;
     TraitementLigne traitement{etat, reglages, historique, aiguillage};
@@ -180,8 +180,9 @@ TEST(TraitementLigne, HistoriqueDuJourCreeAuBesoin) {
                                              "12:00:00 Private message from Boss: !raz ****\r\n"
                                              "12:00:00 Bob  : !RAZ\r\n"
                                              "12:00:00 Message privé de Bob: !RaZ ****\r\n"
-                                             "12:00:01 Opération impossible. Votre statut est : x\r\n")); // five 200 ms pauses before it
-    EXPECT_EQ(b.sommeil.Pauses(), std::vector<int>(6, 200));
+                                             "12:00:00 Opération impossible. Votre statut est : x\r\n"));
+    // Writing a line costs no pause: a busy room never leaves the robot behind.
+    EXPECT_TRUE(b.sommeil.Pauses().empty());
     EXPECT_EQ(b.rec.appels, Cp({"TraiteEntree|Join: Eve", "OrdresModeration|Boss|!raz Secret1|prive",
                                 "traitecommande|!raz Secret1|Boss|prive", "traitecommande|!RAZ|Bob|public",
                                 "OrdresModeration|Bob|!RaZ  mot de passe|prive",
@@ -220,7 +221,7 @@ TEST(TraitementLigne, AiguillageParDefautNeFaitRien) {
     EtatSalle etat;
     etat.PseudoRobot = "Zen";
     ReglagesSalle reglages;
-    zq::Historique historique{horloge, sommeil, reglages, etat};
+    zq::Historique historique{horloge, reglages, etat};
     Aiguillage aiguillage;
     TraitementLigne t{etat, reglages, historique, aiguillage};
     for (const char* l : {"Bob  : !top", "Private message from Boss: Paul, kick", "Join: Bob", "Bob  : b", ""})

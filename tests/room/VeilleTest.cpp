@@ -55,7 +55,7 @@ struct BancVeille {
     test::BancSalle banc;
     ReglagesSalle reglagesSalle;
     VeilleSalle veille;
-    Historique historique{banc.horloge, banc.sommeil, reglagesSalle, banc.etat};
+    Historique historique{banc.horloge, reglagesSalle, banc.etat};
     Aiguillage aiguillage;
     test::AiguillageEnregistre rec;
     LectureSalle lecture{banc.services, banc.poignees, banc.sortie, reglagesSalle, veille, historique, aiguillage,

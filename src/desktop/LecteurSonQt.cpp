@@ -1,0 +1,60 @@
+#include "desktop/LecteurSonQt.h"
+
+#include "platform/Fichiers.h"
+#include "platform/Passerelle.h"
+
+#include <QFile>
+#include <QSoundEffect>
+#include <QUrl>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace zq {
+
+namespace {
+
+struct Fin {
+    std::mutex verrou;
+    std::condition_variable signal;
+    bool finie = false;
+    void Signale() {
+        {
+            const std::lock_guard l(verrou);
+            finie = true;
+        }
+        signal.notify_all();
+    }
+};
+
+} // namespace
+
+LecteurSonQt::LecteurSonQt() = default;
+
+bool LecteurSonQt::Joue(const std::string& fichier, bool attendre) {
+    if (!EstFichierWave(fichier)) return false;
+    const QUrl source = QUrl::fromLocalFile(QFile::decodeName(CheminSysteme(fichier).c_str()));
+    auto fin = std::make_shared<Fin>();
+    ExecuteSur(&contexte_, [this, source, fin] {
+        auto* effet = new QSoundEffect(&contexte_);
+        const auto termine = [effet, fin] {
+            fin->Signale();
+            effet->deleteLater();
+        };
+        QObject::connect(effet, &QSoundEffect::statusChanged, effet, [effet, termine] {
+            if (effet->status() == QSoundEffect::Ready) effet->play();
+            else if (effet->status() == QSoundEffect::Error) termine();
+        });
+        QObject::connect(effet, &QSoundEffect::playingChanged, effet, [effet, termine] {
+            if (!effet->isPlaying()) termine();
+        });
+        effet->setSource(source);
+    });
+    if (attendre && QThread::currentThread() != contexte_.thread()) {
+        std::unique_lock l(fin->verrou);
+        fin->signal.wait_for(l, std::chrono::milliseconds(DelaiMaxMs), [&] { return fin->finie; });
+    }
+    return true;
+}
+
+} // namespace zq
