@@ -40,7 +40,9 @@ std::vector<QuestionPerso> EntreesQcm(const std::vector<std::string>& lignes) {
         const std::string& q = lignes[i];
         const std::string& r = lignes[i + 1];
         const std::string& p = lignes[i + 2];
-        if (Prefixe(q, "Q:") && Prefixe(r, "R:") && Prefixe(p, "P:")) entrees.push_back({Mid(q, 3), Mid(r, 3), Mid(p, 3)});
+        // The letter typed is compared with it: "R: B" must read as B, as a quiz answer does.
+        if (Prefixe(q, "Q:") && Prefixe(r, "R:") && Prefixe(p, "P:"))
+            entrees.push_back({Mid(q, 3), Trim(Mid(r, 3)), Mid(p, 3)});
     }
     return entrees;
 }

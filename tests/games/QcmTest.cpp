@@ -170,6 +170,21 @@ TEST_F(QcmTest, OrdreAleatoireEtQcmPersonnel) {
     EXPECT_EQ(LitIni("Derniere", "perso.qcm", b.appli.Fichier("QuestPers.txt")), "1");
 }
 
+TEST_F(QcmTest, LettreDuQcmPersonnelEcriteAvecDesBlancs) {
+    b.appli.Ecrit("perso.qcm", "Q:Combien ?\r\nR: B \r\nP:un#deux\r\n");
+    ASSERT_TRUE(b.questions.VerifEtLitFicPerso("perso.qcm", "qcm"));
+    b.qcm.MetQcmEnCours(false);
+    b.qcm.MetQcmPersoEnCours(true);
+    b.qcm.QuestionsQcmPerso = b.questions.QuestionsQcmPerso;
+    b.qcm.CleFichierQcmPerso = "perso.qcm";
+    Question1();
+    b.qcm.traitementqcm("b", "Anne");
+    const auto lignes = Tours(30);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[1].second, Bonne("B") + "(*) Bonne réponse donnée par :   Anne (*)"_cp);
+    EXPECT_EQ(b.scores->LitScore("Anne"), 1);
+}
+
 TEST_F(QcmTest, ReprendreApresUnePause) {
     Question1();
     b.qcm.traitementqcm("A", "Anne");

@@ -67,9 +67,9 @@ TEST_F(Questions, FichiersQcmPersonnels) {
     const std::string triple1 = "Q:Un ?\r\nR:B\r\nP:a # b#c\r\n";
     const std::string triple2 = "Q:Deux ?\r\nR: C\r\nP:x#y#z\r\n";
     EXPECT_TRUE(questions.VerifEtLitFicPerso((appli.Ecrit("a.qcm", triple1 + triple2), "a.qcm"), "qcm"));
-    // Letters and options are kept as they stand in the file.
+    // Options are kept as they stand in the file; the letter without its blanks.
     EXPECT_EQ(questions.QuestionsQcmPerso,
-              (std::vector<QuestionPerso>{{"Un ?", "B", "a # b#c"}, {"Deux ?", " C", "x#y#z"}}));
+              (std::vector<QuestionPerso>{{"Un ?", "B", "a # b#c"}, {"Deux ?", "C", "x#y#z"}}));
 
     // One empty line shifts every later triple: they all fail their prefixes.
     appli.Ecrit("b.qcm", triple1 + "\r\n" + triple2 + triple2);
