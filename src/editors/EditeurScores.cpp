@@ -30,6 +30,8 @@ bool EditeurScores::DoubleClic(Liste liste, int ligne) {
     const std::string& texte = lignes[static_cast<std::size_t>(ligne)];
     const long tab = InStr(texte, "\t");
     if (tab == 0) return false;
+    // Another nick picked while a change waits for OUI: that change is dropped, as with NON.
+    if (confirmationVisible_) Non();
     pseudo_ = Left(texte, tab - 1);
     liste_ = liste;
     ligne_ = ligne;
@@ -50,23 +52,27 @@ void EditeurScores::Entree(const std::string& saisie) {
     const bool zero = CLng(Val(saisie_)) == 0;
     confirmationVisible_ = true;
     label12_ = pseudo_;
+    confirmee_ = {pseudo_, liste_, ligne_, saisie_};
     msg_ = zero ? "Vous allez effacer le score de" : "Vous allez changer le score de";
 }
 
 void EditeurScores::Oui() {
-    if (!confirmationVisible_ || liste_ == Liste::Aucune) return;
+    // What the confirmation names, whatever was picked or typed since.
+    const Confirmee& c = confirmee_;
+    if (!confirmationVisible_ || c.liste == Liste::Aucune) return;
     // CLng holds a number past the 32-bit range at its bound instead of failing.
-    const long valeur = CLng(Val(saisie_));
+    const long valeur = CLng(Val(c.saisie));
     std::vector<std::string>* lignes = &lignesScores_;
-    if (liste_ == Liste::Scores) {
-        scores_.EnregistreScore(pseudo_, valeur);
+    if (c.liste == Liste::Scores) {
+        scores_.EnregistreScore(c.pseudo, valeur);
     } else {
-        scores_.EnregistreScoreMotus(pseudo_, valeur);
+        scores_.EnregistreScoreMotus(c.pseudo, valeur);
         lignes = &lignesScoresMot_;
     }
     // The line shows the text as typed ("007" stays so), or the bound where it was applied.
-    const std::string affiche = Val(saisie_) > 2147483647.0 ? Str(valeur) : saisie_;
-    if (ligne_ >= 0 && ligne_ < static_cast<int>(lignes->size())) (*lignes)[static_cast<std::size_t>(ligne_)] = pseudo_ + "\t" + affiche;
+    const std::string affiche = Val(c.saisie) > 2147483647.0 ? Str(valeur) : c.saisie;
+    if (c.ligne >= 0 && c.ligne < static_cast<int>(lignes->size()))
+        (*lignes)[static_cast<std::size_t>(c.ligne)] = c.pseudo + "\t" + affiche;
     confirmationVisible_ = false;
     MasqueSaisie();
 }
@@ -83,6 +89,7 @@ void EditeurScores::MasqueSaisie() {
     saisieVisible_ = false;
     liste_ = Liste::Aucune;
     ligne_ = -1;
+    confirmee_ = {};
 }
 
 void EditeurScores::DemandeEffacement() {

@@ -21,13 +21,14 @@ public:
     void Charge();
 
     // Double click on line `ligne` of a list: picks the nick before the TAB. False (nothing
-    // changes) without a selected line or on a line that holds no TAB.
+    // changes) without a selected line or on a line that holds no TAB. A change waiting for OUI
+    // is dropped.
     bool DoubleClic(Liste liste, int ligne);
     // The value box keeps digits and control characters only.
     static bool TouchePermise(char c);
     // Enter in the value box: the change confirmation.
     void Entree(const std::string& saisie);
-    void Oui();  // Command6
+    void Oui();  // Command6: writes what the confirmation names
     void Non();  // Command7
 
     void DemandeEffacement();  // Command10
@@ -53,6 +54,13 @@ public:
     static inline const std::string kListeVide = " Liste vide ";
 
 private:
+    // The change the confirmation shows, fixed when it was asked for.
+    struct Confirmee {
+        std::string pseudo;
+        Liste liste = Liste::Aucune;
+        int ligne = -1;
+        std::string saisie;
+    };
     void MasqueSaisie();
 
     Scores& scores_;
@@ -64,6 +72,7 @@ private:
     std::string saisie_;
     bool saisieVisible_ = false;
     bool confirmationVisible_ = false;
+    Confirmee confirmee_;
     std::string msg_;
     std::string label12_;
     bool effacementVisible_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/Ini.h"
 #include "core/Texte.h"
+#include "editors/FichiersContenu.h"
 #include "platform/BaseDonnees.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
@@ -45,25 +46,45 @@ std::optional<ResultatsVote> EditeurVotes::Form_Load() {
     return r;
 }
 
-bool EditeurVotes::ValiderVote_Click(const std::array<std::string, 6>& textes) {
+bool EditeurVotes::ValiderVote_Click(const std::array<std::string, 6>& boites) {
+    // A line break would cut the poll's announcement in the room.
+    std::array<std::string, 6> textes;
+    for (std::size_t k = 0; k < textes.size(); ++k) textes[k] = SurUneLigne(boites[k]);
     if (textes[0].empty() || textes[1].empty() || textes[2].empty()) {
         dialogues_.MsgBox("La question et au moins les 2 premiers choix ne peuvent être vides !!"_cp);
         return false;
     }
-    // The table holds one poll at most: a poll is replaced through Editer, never added beside it.
-    if (sondage_.LitObjetVote()) return false;
+    // The table holds one poll at most: another one goes only through "Nouveau vote".
+    if (!remplacement_ && sondage_.LitObjetVote()) {
+        dialogues_.MsgBox("Un vote existe déjà : cliquez sur « Nouveau vote » pour le remplacer."_cp,
+                          vbExclamation + vbOKOnly);
+        return false;
+    }
     ObjetVote objet;
     objet.Question = textes[0];
     for (std::size_t k = 1; k <= 5; ++k) objet.Reponse[k] = textes[k];
     try {
+        // The old poll and its votes go with the new poll's arrival, never before: a failure or a
+        // kill in between leaves the old one.
+        Transaction t(base_);
+        base_.Execute("DELETE FROM Votants");
+        base_.Execute("DELETE FROM Objetduvote");
         base_.Execute(kSqlAjoute, {objet.Question, objet.Reponse[1], objet.Reponse[2], objet.Reponse[3],
                                    objet.Reponse[4], objet.Reponse[5]});
-    } catch (const ErreurBase&) {
+        t.Valide();
+    } catch (const ErreurBase& e) {
+        dialogues_.MsgBox("Erreur ! Le vote n'a pas pu être enregistré dans Votes.mdb ("_cp + e.what() +
+                              ").\nRien n'a été changé : votre saisie est gardée."_cp,
+                          vbCritical + vbOKOnly, "Erreur !");
         return false;
     }
+    remplacement_ = false;
     sondage_.VoteEnCours = true;
     sondage_.TexteVote = Sondage::ConstruitTexteVote(objet);
-    ecrini("AvecVote", "1");
+    if (!ecrini("AvecVote", "1"))
+        dialogues_.MsgBox("Le vote est enregistré et lancé, mais config.ini n'a pas pu être écrit (disque plein ou "
+                          "accès refusé) : il ne sera pas relancé au prochain démarrage."_cp,
+                          vbExclamation + vbOKOnly);
     bouton_.CmdAccesVote(LegendeAcceder());
     return true;
 }
@@ -74,31 +95,40 @@ bool EditeurVotes::Editer_Click() {
                           vbYesNo | vbQuestion | vbDefaultButton2, "Confirmation de suppression") != vbYes)
         return false;
     sondage_.VoteEnCours = false;
-    try {
-        Transaction t(base_);
-        base_.Execute("DELETE FROM Objetduvote");
-        base_.Execute("DELETE FROM Votants");
-        t.Valide();
-    } catch (const ErreurBase&) {
-        // As before: a failed deletion still leads to the entry layout.
-    }
+    // Deleted when the new poll is validated, or when the window closes without one.
+    remplacement_ = true;
     return true;
 }
 
+bool EditeurVotes::EcritAvecVote(const char* valeur) {
+    if (ecrini("AvecVote", valeur)) return true;
+    SignaleEcritureRatee(dialogues_, "config.ini");
+    return false;
+}
+
 void EditeurVotes::ArretVote_Click() {
-    sondage_.VoteEnCours = false;
-    ecrini("AvecVote", "0");
+    if (EcritAvecVote("0")) sondage_.VoteEnCours = false;
 }
 
 void EditeurVotes::Continuer_Click() {
-    sondage_.VoteEnCours = true;
-    ecrini("AvecVote", "1");
+    if (EcritAvecVote("1")) sondage_.VoteEnCours = true;
 }
 
 void EditeurVotes::FermerSansValider_Click() {
-    ecrini("AvecVote", "0");
+    if (remplacement_) {
+        remplacement_ = false;
+        try {
+            Transaction t(base_);
+            base_.Execute("DELETE FROM Votants");
+            base_.Execute("DELETE FROM Objetduvote");
+            t.Valide();
+        } catch (const ErreurBase& e) {
+            dialogues_.MsgBox("Erreur ! L'ancien vote n'a pas pu être supprimé de Votes.mdb ("_cp + e.what() + ")."_cp,
+                              vbCritical + vbOKOnly, "Erreur !");
+        }
+    }
+    if (EcritAvecVote("0")) sondage_.VoteEnCours = false;
     bouton_.CmdAccesVote(sondage_.LitObjetVote() ? LegendeAcceder() : LegendeCreer());
-    sondage_.VoteEnCours = false;
 }
 
 } // namespace zq

@@ -1,5 +1,6 @@
 #pragma once
 // The poll editor: creates the poll of Votes.mdb, shows its results, stops, continues or replaces it.
+// A poll is replaced in one transaction, when the new one is validated.
 #include "room/Sondage.h"
 
 #include <array>
@@ -40,21 +41,27 @@ public:
     // ArretVote is available only while the poll runs.
     bool ArretVoteDisponible() const { return sondage_.VoteEnCours; }
 
-    // textes: Text1 (question) to Text6 (answer 5). True when the poll was stored: the window closes.
+    // textes: Text1 (question) to Text6 (answer 5); a line break in one becomes a blank. True when
+    // the poll was stored: the window closes. Otherwise the operator was told why.
     bool ValiderVote_Click(const std::array<std::string, 6>& textes);
-    // A new poll: the current one and its votes are deleted once the operator confirms. True when
-    // they were (the entry layout is then shown).
+    // A new poll, once the operator confirms: the current one stops, and goes with its votes when
+    // the new one is validated (or when the window closes without one). True when confirmed (the
+    // entry layout is then shown).
     bool Editer_Click();
     void ArretVote_Click();
     void Continuer_Click();
-    // Stops the poll (kept with its votes); the window closes.
+    // Stops the poll (kept with its votes, unless a new poll was asked for); the window closes.
     void FermerSansValider_Click();
 
 private:
+    // AvecVote of config.ini; false (the operator was told) when it could not be written.
+    bool EcritAvecVote(const char* valeur);
+
     BaseDonnees& base_;
     Sondage& sondage_;
     BoutonAccesVote& bouton_;
     Dialogues& dialogues_;
+    bool remplacement_ = false; // "Nouveau vote" confirmed: the current poll goes at validation
 };
 
 } // namespace zq

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 using namespace zq;
 
 namespace {
@@ -118,30 +121,88 @@ TEST_F(EditeurVotesTest, ValidateRefusesAMissingQuestionOrFirstTwoAnswers) {
     EXPECT_TRUE(bouton.legendes.empty());
 }
 
-TEST_F(EditeurVotesTest, ValidateNeverAddsASecondPoll) {
+TEST_F(EditeurVotesTest, ValidateNeverAddsASecondPollAndSaysWhy) {
     PoseSondage();
     EXPECT_FALSE(editeur->ValiderVote_Click({"Autre ?", "x", "y", "", "", ""}));
     EXPECT_EQ(Compte("Objetduvote"), 1);
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(Cp1252VersUtf8(dialogues.Affiches()[0].texte),
+              "Un vote existe déjà : cliquez sur « Nouveau vote » pour le remplacer.");
 }
 
-TEST_F(EditeurVotesTest, NewPollDeletesPollAndVotesOnceConfirmed) {
+TEST_F(EditeurVotesTest, AFailedInsertIsToldAndChangesNothing) {
+    // The database refuses this poll, as a full disk or a locked file would.
+    base->ExecuteScript("CREATE TRIGGER refus BEFORE INSERT ON Objetduvote WHEN NEW.Question = 'boom' "
+                        "BEGIN SELECT RAISE(ABORT, 'refus'); END");
+    EXPECT_FALSE(editeur->ValiderVote_Click({"boom", "x", "y", "", "", ""}));
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_TRUE(Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le vote n'a pas pu être enregistré"));
+    EXPECT_EQ(dialogues.Affiches()[0].style, vbCritical + vbOKOnly);
+    EXPECT_EQ(Compte("Objetduvote"), 0);
+    EXPECT_FALSE(sondage->VoteEnCours);
+    EXPECT_EQ(AvecVote(), "");
+    EXPECT_TRUE(bouton.legendes.empty());
+}
+
+TEST_F(EditeurVotesTest, ReplacingIsOneTransactionThatKeepsTheOldPollOnFailure) {
     PoseSondage();
     AjouteVote("a", 1);
     dialogues.Repond(vbNo);
     EXPECT_FALSE(editeur->Editer_Click());
-    EXPECT_EQ(Compte("Votants"), 1);
     EXPECT_TRUE(sondage->VoteEnCours);
     ASSERT_EQ(dialogues.Affiches().size(), 1u);
     EXPECT_EQ(dialogues.Affiches()[0].style, vbYesNo | vbQuestion | 256);
 
     dialogues.Repond(vbYes);
     EXPECT_TRUE(editeur->Editer_Click());
+    EXPECT_FALSE(sondage->VoteEnCours);
+    // Nothing is deleted before the new poll comes: a kill now leaves the old one.
+    EXPECT_EQ(Compte("Objetduvote"), 1);
+    EXPECT_EQ(Compte("Votants"), 1);
+
+    // A failure between the deletion and the insert leaves the old poll and its votes.
+    base->ExecuteScript("CREATE TRIGGER refus BEFORE INSERT ON Objetduvote WHEN NEW.Question = 'boom' "
+                        "BEGIN SELECT RAISE(ABORT, 'refus'); END");
+    EXPECT_FALSE(editeur->ValiderVote_Click({"boom", "x", "y", "", "", ""}));
+    ASSERT_TRUE(sondage->LitObjetVote());
+    EXPECT_EQ(sondage->LitObjetVote()->Question, "Quel jeu ?");
+    EXPECT_EQ(Compte("Votants"), 1);
+
+    ASSERT_TRUE(editeur->ValiderVote_Click({"Nouveau ?", "x", "y", "", "", ""}));
+    EXPECT_EQ(Compte("Objetduvote"), 1);
+    EXPECT_EQ(sondage->LitObjetVote()->Question, "Nouveau ?");
+    EXPECT_EQ(Compte("Votants"), 0);
+    EXPECT_TRUE(sondage->VoteEnCours);
+}
+
+TEST_F(EditeurVotesTest, NewPollThenCloseWithoutValidatingLeavesNoPoll) {
+    PoseSondage();
+    AjouteVote("a", 1);
+    dialogues.Repond(vbYes);
+    ASSERT_TRUE(editeur->Editer_Click());
+    editeur->FermerSansValider_Click();
     EXPECT_EQ(Compte("Objetduvote"), 0);
     EXPECT_EQ(Compte("Votants"), 0);
     EXPECT_FALSE(sondage->VoteEnCours);
-    // Closing without validating then leaves no poll.
-    editeur->FermerSansValider_Click();
     EXPECT_EQ(bouton.legendes.back(), Utf8VersCp1252("Créer nouveau"));
+}
+
+TEST_F(EditeurVotesTest, PastedLineBreaksBecomeBlanks) {
+    ASSERT_TRUE(editeur->ValiderVote_Click({"Quel\r\njeu ?", "Quiz\nQCM", "Motus", "", "", ""}));
+    EXPECT_EQ(sondage->LitObjetVote()->Question, "Quel jeu ?");
+    EXPECT_EQ(sondage->LitObjetVote()->Reponse[1], "Quiz QCM");
+    EXPECT_EQ(sondage->TexteVote, "Vote en cours : Quel jeu ?\r\n1: Quiz QCM\r\n2: Motus\r\n");
+}
+
+TEST_F(EditeurVotesTest, AKeyThatCannotBeWrittenIsToldAndLeavesThePollAsTheFileSays) {
+    PoseSondage();
+    ASSERT_TRUE(ecrini("AvecVote", "1"));
+    std::filesystem::create_directory(appli.Fichier("config.ini.tmp" + std::to_string(::getpid())));
+    editeur->ArretVote_Click();
+    EXPECT_TRUE(sondage->VoteEnCours);
+    EXPECT_EQ(AvecVote(), "1");
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_TRUE(Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le fichier config.ini"));
 }
 
 TEST_F(EditeurVotesTest, StopAndContinueWriteTheKey) {

@@ -100,6 +100,26 @@ TEST_F(ScoresEditeur, OuiEcritLaValeurEtRecritLaLigneChoisie) {
     EXPECT_EQ(editeur.LignesScoresMot(), (Lignes{"Bruno\t007"})) << "the line keeps the typed text";
 }
 
+TEST_F(ScoresEditeur, OuiEcritCeQueNommeLaConfirmation) {
+    Remplit();
+    ASSERT_TRUE(editeur.DoubleClic(Liste::Scores, 0));
+    editeur.Entree("5");
+    EXPECT_EQ(editeur.Label12(), "Anne");
+    // A second double click while the confirmation shows drops that change.
+    ASSERT_TRUE(editeur.DoubleClic(Liste::Scores, 1));
+    EXPECT_FALSE(editeur.ConfirmationVisible());
+    EXPECT_EQ(editeur.PseudoChoisi(), "Dan");
+    EXPECT_EQ(editeur.Saisie(), "");
+    editeur.Oui();
+    EXPECT_EQ(scores->LitScore("Dan"), 1) << "OUI without a confirmation writes nothing";
+    editeur.Entree("9");
+    EXPECT_EQ(editeur.Label12(), "Dan");
+    editeur.Oui();
+    EXPECT_EQ(scores->LitScore("Dan"), 9);
+    EXPECT_EQ(scores->LitScore("Anne"), 5);
+    EXPECT_EQ(editeur.LignesScores(), (Lignes{"Anne\t5", "Dan\t9"}));
+}
+
 TEST_F(ScoresEditeur, UnTresGrandNombreEstTenuALaBorne) {
     Remplit();
     ASSERT_TRUE(editeur.DoubleClic(Liste::Scores, 1));
