@@ -127,8 +127,8 @@ TEST(FenetreVotes, Wiring) {
     dialogues.Repond(vbYes);
     Clic(*resultats, "Editer");
     EXPECT_TRUE(Enfant<QGroupBox>(*resultats, "Frame1")->isHidden());
-    EXPECT_FALSE(sondage.LitObjetVote());
     Clic(*resultats, "FermerSansValider");
+    EXPECT_FALSE(sondage.LitObjetVote());
     EXPECT_EQ(bouton.legende, Utf8VersCp1252("Créer nouveau"));
     EXPECT_EQ(LitIni("Paramètres"_cp, "AvecVote", appli.Fichier("config.ini")), "0");
 }
