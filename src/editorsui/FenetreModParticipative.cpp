@@ -1,6 +1,7 @@
 #include "editorsui/FenetreModParticipative.h"
 
 #include "desktop/Placement.h"
+#include "editorsui/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
 #include <QButtonGroup>
@@ -61,8 +62,10 @@ QLabel* Notice(const char* texte, QWidget* parent) {
 } // namespace
 
 FenetreModParticipative::FenetreModParticipative(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                                                 const VueModParticipative& journal, QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(moderation, reglages, journal) {
+                                                 const VueModParticipative& journal, QWidget* parent,
+                                                 Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurModParticipative>(moderation, reglages, journal)) {
     setObjectName("ModParticipative");
     setWindowTitle(QString::fromUtf8("Modération participative"));
 
@@ -110,22 +113,14 @@ FenetreModParticipative::FenetreModParticipative(ModerationParticipative& modera
     bas->addWidget(Image1);
 
     // idClicked comes from the operator only; showing the settings calls no handler.
-    connect(OptionNbVote_, &QButtonGroup::idClicked, this, [this](int i) {
-        editeur_.OptionNbVote_Click(i);
-        Actualise();
-    });
-    connect(OptionAction_, &QButtonGroup::idClicked, this, [this](int i) {
-        editeur_.OptionAction_Click(i);
-        Actualise();
-    });
-    connect(OptionPunish_, &QButtonGroup::idClicked, this, [this](int i) {
-        editeur_.OptionPunish_Click(i);
-        Actualise();
-    });
-    connect(OptionVoteNoir_, &QButtonGroup::idClicked, this, [this](int i) {
-        editeur_.OptionVoteNoir_Click(i);
-        Actualise();
-    });
+    connect(OptionNbVote_, &QButtonGroup::idClicked, this,
+            [this](int i) { Demande([i](EditeurModParticipative& e) { e.OptionNbVote_Click(i); }); });
+    connect(OptionAction_, &QButtonGroup::idClicked, this,
+            [this](int i) { Demande([i](EditeurModParticipative& e) { e.OptionAction_Click(i); }); });
+    connect(OptionPunish_, &QButtonGroup::idClicked, this,
+            [this](int i) { Demande([i](EditeurModParticipative& e) { e.OptionPunish_Click(i); }); });
+    connect(OptionVoteNoir_, &QButtonGroup::idClicked, this,
+            [this](int i) { Demande([i](EditeurModParticipative& e) { e.OptionVoteNoir_Click(i); }); });
     connect(Image1, &QToolButton::clicked, this, &QWidget::close);
     connect(ReyCommand1, &QPushButton::clicked, this, &FenetreModParticipative::InstructionsDemandees);
 
@@ -134,8 +129,9 @@ FenetreModParticipative::FenetreModParticipative(ModerationParticipative& modera
 
 FenetreModParticipative* FenetreModParticipative::Ouvre(ModerationParticipative& moderation,
                                                        const ReglagesModPart& reglages,
-                                                       const VueModParticipative& journal, QWidget& fenetreParametres) {
-    auto* fenetre = new FenetreModParticipative(moderation, reglages, journal);
+                                                       const VueModParticipative& journal, QWidget& fenetreParametres,
+                                                       Passerelle passerelle) {
+    auto* fenetre = new FenetreModParticipative(moderation, reglages, journal, nullptr, std::move(passerelle));
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     CentreFenetre(*fenetre, fenetreParametres);
     fenetre->show();
@@ -143,14 +139,26 @@ FenetreModParticipative* FenetreModParticipative::Ouvre(ModerationParticipative&
 }
 
 void FenetreModParticipative::Actualise() {
-    const CochesModParticipative c = editeur_.Form_Load();
+    Demande([](EditeurModParticipative&) {});
+}
+
+template <typename Action>
+void FenetreModParticipative::Demande(Action action) {
+    AppelleModele(this, passerelle_, editeur_, [action](EditeurModParticipative& e) {
+        action(e);
+        return [vue = Vue{e.Form_Load(), e.List1()}](FenetreModParticipative& f) { f.Affiche(vue); };
+    });
+}
+
+void FenetreModParticipative::Affiche(const Vue& vue) {
+    const CochesModParticipative& c = vue.Coches;
     Coche(OptionNbVote_, c.OptionNbVote);
     Coche(OptionAction_, c.OptionAction);
     Coche(OptionPunish_, c.OptionPunish);
     Coche(OptionVoteNoir_, c.OptionVoteNoir);
     const QSignalBlocker bloque(List1_);
     List1_->clear();
-    for (const auto& ligne : editeur_.List1()) List1_->addItem(VersQString(ligne));
+    for (const auto& ligne : vue.List1) List1_->addItem(VersQString(ligne));
 }
 
 } // namespace zq

@@ -1,8 +1,10 @@
 #pragma once
 // The window ModParticipative: the four settings of participative moderation and the sanction log.
 #include "editors/EditeurModParticipative.h"
+#include "platform/Passerelle.h"
 
 #include <QWidget>
+#include <memory>
 
 class QButtonGroup;
 class QListWidget;
@@ -13,13 +15,12 @@ class FenetreModParticipative final : public QWidget {
     Q_OBJECT
 public:
     FenetreModParticipative(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                            const VueModParticipative& journal, QWidget* parent = nullptr);
+                            const VueModParticipative& journal, QWidget* parent = nullptr, Passerelle passerelle = {});
 
     // Opens the window centred over the settings window; it deletes itself when closed.
     static FenetreModParticipative* Ouvre(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                                          const VueModParticipative& journal, QWidget& fenetreParametres);
-
-    EditeurModParticipative& Editeur() { return editeur_; }
+                                          const VueModParticipative& journal, QWidget& fenetreParametres,
+                                          Passerelle passerelle = {});
 
 public slots:
     // Shows the settings and the log again (after a "!" command or a sanction).
@@ -30,7 +31,17 @@ signals:
     void InstructionsDemandees();
 
 private:
-    EditeurModParticipative editeur_;
+    struct Vue {
+        CochesModParticipative Coches;
+        std::vector<std::string> List1;
+    };
+    // Runs action on the editor on the engine's thread, then shows the settings and the log.
+    template <typename Action>
+    void Demande(Action action);
+    void Affiche(const Vue& vue);
+
+    Passerelle passerelle_;
+    std::shared_ptr<EditeurModParticipative> editeur_;
     QButtonGroup* OptionNbVote_;
     QButtonGroup* OptionAction_;
     QButtonGroup* OptionPunish_;

@@ -16,8 +16,10 @@
 #include <QVBoxLayout>
 
 namespace zq {
-FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void()> litSalutsPerso, QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(dialogues, std::move(litSalutsPerso)) {
+FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void()> litSalutsPerso, QWidget* parent,
+                                       Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurSalutsPerso>(dialogues, std::move(litSalutsPerso))) {
     setObjectName("Salutpersonnalise");
     setWindowTitle(QString::fromUtf8("Messages d'accueil personnalisés"));
     Listusers_ = new QListWidget(this);
@@ -64,58 +66,82 @@ FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void(
     grille->addWidget(Command1, 7, 1, 1, 2);
 
     const auto relie = [this](QPushButton* b, auto action) {
-        connect(b, &QPushButton::clicked, this, [this, action] {
-            action();
-            Affiche();
-        });
+        connect(b, &QPushButton::clicked, this, [this, action] { Demande(action); });
     };
     connect(Listusers_, &QListWidget::itemClicked, this, [this] {
-        editeur_.Choisit(Listusers_->currentRow());
-        Affiche();
+        Demande([ligne = Listusers_->currentRow()](EditeurSalutsPerso& e) { e.Choisit(ligne); });
     });
-    relie(Nouveau_, [this] { editeur_.Nouveau(); });
-    relie(Modifier_, [this] { editeur_.Modifier(); });
-    relie(Supprimer_, [this] { editeur_.Supprimer(); });
-    relie(Annuler_, [this] { editeur_.Annuler(); });
-    relie(Valider_, [this] {
-        editeur_.Valider(DepuisQString(Text1_->text()), DepuisQString(annonceaccueil_->text()), Option1_->isChecked(),
-                         Option2_->isChecked());
+    relie(Nouveau_, [](EditeurSalutsPerso& e) { e.Nouveau(); });
+    relie(Modifier_, [](EditeurSalutsPerso& e) { e.Modifier(); });
+    relie(Supprimer_, [](EditeurSalutsPerso& e) { e.Supprimer(); });
+    relie(Annuler_, [](EditeurSalutsPerso& e) { e.Annuler(); });
+    connect(Valider_, &QPushButton::clicked, this, [this] {
+        Demande([pseudo = DepuisQString(Text1_->text()), annonce = DepuisQString(annonceaccueil_->text()),
+                 option1 = Option1_->isChecked(), option2 = Option2_->isChecked()](EditeurSalutsPerso& e) {
+            e.Valider(pseudo, annonce, option1, option2);
+        });
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    editeur_.Charge();
-    Affiche();
+    Demande([](EditeurSalutsPerso& e) { e.Charge(); });
+}
+
+template <typename Action>
+void FenetreSalutsPerso::Demande(Action action) {
+    AppelleModele(this, passerelle_, editeur_, [action](EditeurSalutsPerso& e) {
+        action(e);
+        return [vue = VueDe(e)](FenetreSalutsPerso& f) { f.Affiche(vue); };
+    });
 }
 
 // Closing only hides the window (it is not deleted on close), which keeps its state.
 void FenetreSalutsPerso::closeEvent(QCloseEvent* e) {
-    editeur_.Referme();
+    passerelle_.VersMoteur([m = editeur_] { m->Referme(); });
     QWidget::closeEvent(e);
 }
 
-void FenetreSalutsPerso::Affiche() {
+FenetreSalutsPerso::Vue FenetreSalutsPerso::VueDe(const EditeurSalutsPerso& e) {
+    return {.Listusers = e.Listusers(),
+            .Selection = e.Selection(),
+            .ListeActive = e.ListeActive(),
+            .Text1 = e.Text1(),
+            .AnnonceAccueil = e.AnnonceAccueil(),
+            .Option1 = e.Option1(),
+            .Option2 = e.Option2(),
+            .BoitesVerrouillees = e.BoitesVerrouillees(),
+            .BoitesActives = e.BoitesActives(),
+            .NouveauActif = e.NouveauActif(),
+            .ModifierActif = e.ModifierActif(),
+            .SupprimerActif = e.SupprimerActif(),
+            .ValiderActif = e.ValiderActif(),
+            .AnnulerActif = e.AnnulerActif(),
+            .CliquezVisible = e.CliquezVisible(),
+            .Label4Visible = e.Label4Visible()};
+}
+
+void FenetreSalutsPerso::Affiche(const Vue& vue) {
     const QSignalBlocker bloqueListe(Listusers_);
     const QSignalBlocker bloque1(Option1_);
     const QSignalBlocker bloque2(Option2_);
     Listusers_->clear();
-    for (const std::string& pseudo : editeur_.Listusers()) Listusers_->addItem(VersQString(pseudo));
-    Listusers_->setCurrentRow(editeur_.Selection());
-    Listusers_->setEnabled(editeur_.ListeActive());
-    Text1_->setText(VersQString(editeur_.Text1()));
-    annonceaccueil_->setText(VersQString(editeur_.AnnonceAccueil()));
+    for (const std::string& pseudo : vue.Listusers) Listusers_->addItem(VersQString(pseudo));
+    Listusers_->setCurrentRow(vue.Selection);
+    Listusers_->setEnabled(vue.ListeActive);
+    Text1_->setText(VersQString(vue.Text1));
+    annonceaccueil_->setText(VersQString(vue.AnnonceAccueil));
     for (QLineEdit* b : {Text1_, annonceaccueil_}) {
-        b->setReadOnly(editeur_.BoitesVerrouillees());
-        b->setEnabled(editeur_.BoitesActives());
+        b->setReadOnly(vue.BoitesVerrouillees);
+        b->setEnabled(vue.BoitesActives);
     }
-    Option1_->setChecked(editeur_.Option1());
-    Option2_->setChecked(editeur_.Option2());
-    Nouveau_->setEnabled(editeur_.NouveauActif());
-    Modifier_->setEnabled(editeur_.ModifierActif());
-    Supprimer_->setEnabled(editeur_.SupprimerActif());
-    Valider_->setEnabled(editeur_.ValiderActif());
-    Annuler_->setEnabled(editeur_.AnnulerActif());
-    Cliquez_->setVisible(editeur_.CliquezVisible());
-    Label4_->setVisible(editeur_.Label4Visible());
+    Option1_->setChecked(vue.Option1);
+    Option2_->setChecked(vue.Option2);
+    Nouveau_->setEnabled(vue.NouveauActif);
+    Modifier_->setEnabled(vue.ModifierActif);
+    Supprimer_->setEnabled(vue.SupprimerActif);
+    Valider_->setEnabled(vue.ValiderActif);
+    Annuler_->setEnabled(vue.AnnulerActif);
+    Cliquez_->setVisible(vue.CliquezVisible);
+    Label4_->setVisible(vue.Label4Visible);
 }
 
 FenetreAideMsgSalut::FenetreAideMsgSalut(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -2,8 +2,10 @@
 // The window Salutpersonnalise and its help window AideMsgSalut. Closing hides the window, which
 // keeps its state for the next opening.
 #include "editors/EditeurSalutsPerso.h"
+#include "platform/Passerelle.h"
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -17,18 +19,43 @@ class FenetreSalutsPerso final : public QWidget {
     Q_OBJECT
 public:
     // Loaded at once (Form_Load); litSalutsPerso: the greeter's loader.
-    FenetreSalutsPerso(Dialogues& dialogues, std::function<void()> litSalutsPerso, QWidget* parent = nullptr);
+    FenetreSalutsPerso(Dialogues& dialogues, std::function<void()> litSalutsPerso, QWidget* parent = nullptr,
+                       Passerelle passerelle = {});
 
-    EditeurSalutsPerso& Editeur() { return editeur_; }
+    // For the engine's thread only.
+    EditeurSalutsPerso& Editeur() { return *editeur_; }
 
 protected:
     // The title bar's close does what "Refermer" does.
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void Affiche();
+    struct Vue {
+        std::vector<std::string> Listusers;
+        int Selection = -1;
+        bool ListeActive = true;
+        std::string Text1;
+        std::string AnnonceAccueil;
+        bool Option1 = false;
+        bool Option2 = false;
+        bool BoitesVerrouillees = true;
+        bool BoitesActives = true;
+        bool NouveauActif = true;
+        bool ModifierActif = true;
+        bool SupprimerActif = true;
+        bool ValiderActif = true;
+        bool AnnulerActif = true;
+        bool CliquezVisible = true;
+        bool Label4Visible = true;
+    };
+    static Vue VueDe(const EditeurSalutsPerso& e);
+    // Runs action on the editor on the engine's thread, then shows the editor.
+    template <typename Action>
+    void Demande(Action action);
+    void Affiche(const Vue& vue);
 
-    EditeurSalutsPerso editeur_;
+    Passerelle passerelle_;
+    std::shared_ptr<EditeurSalutsPerso> editeur_;
     QListWidget* Listusers_;
     QLineEdit* Text1_;
     QLineEdit* annonceaccueil_;

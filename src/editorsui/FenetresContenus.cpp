@@ -20,8 +20,10 @@ constexpr int kLongueurMaxIni = 799;
 
 } // namespace
 
-FenetreAnnonces::FenetreAnnonces(Annonces& annonces, Dialogues& dialogues, AppelsAnnonces appels, QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(annonces, dialogues, std::move(appels)) {
+FenetreAnnonces::FenetreAnnonces(Annonces& annonces, Dialogues& dialogues, AppelsAnnonces appels, QWidget* parent,
+                                 Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurAnnonces>(annonces, dialogues, std::move(appels))) {
     setObjectName("Annonces");
     setWindowTitle("Annonces");
     Listedesannonces_ = new QListWidget(this);
@@ -52,45 +54,60 @@ FenetreAnnonces::FenetreAnnonces(Annonces& annonces, Dialogues& dialogues, Appel
                            this));
 
     connect(ajout_annonce_, &QPushButton::clicked, this, [this] {
-        if (editeur_.Ajoute(DepuisQString(Nouvannonce_->text()))) Nouvannonce_->clear();
-        Affiche();
+        AppelleModele(this, passerelle_, editeur_, [texte = DepuisQString(Nouvannonce_->text())](EditeurAnnonces& e) {
+            const bool ajoute = e.Ajoute(texte);
+            return [ajoute, vue = VueDe(e)](FenetreAnnonces& f) {
+                if (ajoute) f.Nouvannonce_->clear();
+                f.Affiche(vue);
+            };
+        });
     });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        editeur_.Supprime(Listedesannonces_->currentRow());
-        Affiche();
+        AppelleModele(this, passerelle_, editeur_, [ligne = Listedesannonces_->currentRow()](EditeurAnnonces& e) {
+            e.Supprime(ligne);
+            return [vue = VueDe(e)](FenetreAnnonces& f) { f.Affiche(vue); };
+        });
     });
     connect(Modifier, &QPushButton::clicked, this, [this] {
-        if (const auto texte = editeur_.Modifie(Listedesannonces_->currentRow())) Nouvannonce_->setText(VersQString(*texte));
-        Affiche();
+        AppelleModele(this, passerelle_, editeur_, [ligne = Listedesannonces_->currentRow()](EditeurAnnonces& e) {
+            return [texte = e.Modifie(ligne), vue = VueDe(e)](FenetreAnnonces& f) {
+                if (texte) f.Nouvannonce_->setText(VersQString(*texte));
+                f.Affiche(vue);
+            };
+        });
     });
 }
 
 void FenetreAnnonces::showEvent(QShowEvent* e) {
     if (!charge_) {
-        editeur_.Charge();
         charge_ = true;
-        Affiche();
+        AppelleModele(this, passerelle_, editeur_, [](EditeurAnnonces& ed) {
+            ed.Charge();
+            return [vue = VueDe(ed)](FenetreAnnonces& f) { f.Affiche(vue); };
+        });
     }
     QWidget::showEvent(e);
 }
 
 void FenetreAnnonces::closeEvent(QCloseEvent* e) {
     if (charge_) {
-        editeur_.Ferme();
+        // Queued after any pending change, and run even if the window is deleted meanwhile.
+        passerelle_.VersMoteur([m = editeur_] { m->Ferme(); });
         charge_ = false;
     }
     QWidget::closeEvent(e);
 }
 
-void FenetreAnnonces::Affiche() {
+void FenetreAnnonces::Affiche(const Vue& vue) {
     Listedesannonces_->clear();
-    for (const std::string& ligne : editeur_.Lignes()) Listedesannonces_->addItem(VersQString(ligne));
-    ajout_annonce_->setEnabled(!editeur_.Pleine());
+    for (const std::string& ligne : vue.Lignes) Listedesannonces_->addItem(VersQString(ligne));
+    ajout_annonce_->setEnabled(!vue.Pleine);
 }
 
 FenetreAccueil::FenetreAccueil(GenreAccueil genre, ReglagesAccueil& reglages, std::function<void()> decocheCase,
-                               QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(genre, reglages, std::move(decocheCase)) {
+                               QWidget* parent, Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurAccueil>(genre, reglages, std::move(decocheCase))) {
     const bool publique = genre == GenreAccueil::Public;
     setObjectName(publique ? "Messaccueil" : "Messperso");
     setWindowTitle(publique ? "Message aux entrants" : "Message perso aux entrants");
@@ -115,34 +132,33 @@ FenetreAccueil::FenetreAccueil(GenreAccueil genre, ReglagesAccueil& reglages, st
     boutons->addWidget(Annuler_);
     l->addLayout(boutons);
 
-    connect(Modifier_, &QPushButton::clicked, this, [this] {
-        editeur_.Modifier();
-        Affiche();
-    });
+    connect(Modifier_, &QPushButton::clicked, this, [this] { Demande([](EditeurAccueil& e) { e.Modifier(); }); });
     connect(Valider_, &QPushButton::clicked, this, [this] {
-        editeur_.Valider(DepuisQString(boite_->text()));
-        Affiche();
+        Demande([texte = DepuisQString(boite_->text())](EditeurAccueil& e) { e.Valider(texte); });
     });
-    connect(Annuler_, &QPushButton::clicked, this, [this] {
-        editeur_.Annuler();
-        Affiche();
+    connect(Annuler_, &QPushButton::clicked, this, [this] { Demande([](EditeurAccueil& e) { e.Annuler(); }); });
+    Demande([](EditeurAccueil& e) { e.Charge(); });
+}
+
+template <typename Action>
+void FenetreAccueil::Demande(Action action) {
+    AppelleModele(this, passerelle_, editeur_, [action](EditeurAccueil& e) {
+        action(e);
+        return [vue = VueDe(e)](FenetreAccueil& f) { f.Affiche(vue); };
     });
-    editeur_.Charge();
-    Affiche();
 }
 
 void FenetreAccueil::showEvent(QShowEvent* e) {
-    editeur_.Charge();
-    Affiche();
+    Demande([](EditeurAccueil& ed) { ed.Charge(); });
     QWidget::showEvent(e);
 }
 
-void FenetreAccueil::Affiche() {
-    boite_->setText(VersQString(editeur_.Texte()));
-    boite_->setReadOnly(editeur_.Verrouille());
-    Modifier_->setEnabled(editeur_.ModifierActif());
-    Valider_->setEnabled(editeur_.ValiderActif());
-    Annuler_->setEnabled(editeur_.AnnulerActif());
+void FenetreAccueil::Affiche(const Vue& vue) {
+    boite_->setText(VersQString(vue.Texte));
+    boite_->setReadOnly(vue.Verrouille);
+    Modifier_->setEnabled(vue.ModifierActif);
+    Valider_->setEnabled(vue.ValiderActif);
+    Annuler_->setEnabled(vue.AnnulerActif);
 }
 
 FenetreAideMsgAccueil::FenetreAideMsgAccueil(QWidget* parent) : QWidget(parent, Qt::Window) {

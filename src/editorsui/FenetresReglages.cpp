@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 
 namespace zq {
-FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(textes, std::move(fichierLangue)) {
+FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent,
+                                     Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurRaisonKick>(textes, std::move(fichierLangue))) {
     setObjectName("MsgKickQuestInterdite");
     setWindowTitle(QString::fromUtf8("Message de kick de la question interdite"));
     RaisonKick_ = Champ("RaisonKick", this);
@@ -28,19 +30,22 @@ FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLa
     l->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] {
         hide();
-        editeur_.Valide(DepuisQString(RaisonKick_->text()));
+        passerelle_.VersMoteur([m = editeur_, raison = DepuisQString(RaisonKick_->text())] { m->Valide(raison); });
     });
 }
 
 void FenetreRaisonKick::showEvent(QShowEvent* e) {
     // A newer reason may have come from the remote control since the window was last shown.
-    RaisonKick_->setText(VersQString(editeur_.Charge()));
+    AppelleModele(this, passerelle_, editeur_, [](EditeurRaisonKick& ed) {
+        return [raison = ed.Charge()](FenetreRaisonKick& f) { f.RaisonKick_->setText(VersQString(raison)); };
+    });
     QWidget::showEvent(e);
 }
 
 FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDemarrage, QWidget* fenetreParametres,
-                                         QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(CommandesDemarrage) {
+                                         QWidget* parent, Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurCommandesDem>(CommandesDemarrage)) {
     setObjectName("CommandesDem");
     setWindowTitle(QString::fromUtf8("Commandes à envoyer en room au démarrage"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -52,7 +57,6 @@ FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDe
                       0, 0, 1, 2);
     for (int k = 0; k < 3; ++k) {
         boites_[static_cast<std::size_t>(k)] = Champ(QString("ReyTextBox%1").arg(k + 1), this);
-        boites_[static_cast<std::size_t>(k)]->setText(VersQString(editeur_.Charge()[static_cast<std::size_t>(k)]));
         auto* effacer = new QPushButton("Effacer", this);
         effacer->setObjectName(QString("ReyCommand%1").arg(k + 2));
         grille->addWidget(boites_[static_cast<std::size_t>(k)], k + 1, 0);
@@ -65,8 +69,13 @@ FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDe
     connect(ReyCommand1, &QPushButton::clicked, this, [this] {
         std::array<std::string, 3> textes;
         for (std::size_t k = 0; k < 3; ++k) textes[k] = DepuisQString(boites_[k]->text());
-        editeur_.Valide(textes);
+        passerelle_.VersMoteur([m = editeur_, textes] { m->Valide(textes); });
         close();
+    });
+    AppelleModele(this, passerelle_, editeur_, [](EditeurCommandesDem& ed) {
+        return [commandes = ed.Charge()](FenetreCommandesDem& f) {
+            for (std::size_t k = 0; k < 3; ++k) f.boites_[k]->setText(VersQString(commandes[k]));
+        };
     });
     if (fenetreParametres) {
         adjustSize();
@@ -74,8 +83,9 @@ FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDe
     }
 }
 
-FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(MotPasseSysteme) {
+FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* parent, Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurMotPasseSysteme>(MotPasseSysteme)) {
     setObjectName("MotdePasse");
     setWindowTitle(QString::fromUtf8("Mot de passe système"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,7 +96,7 @@ FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* pare
     l->addWidget(Text1_);
     l->addWidget(Etiquette("Label2", "Tapez \"Entrée\" pour valider votre mot de passe", this));
     connect(Text1_, &QLineEdit::returnPressed, this, [this] {
-        editeur_.Valide(DepuisQString(Text1_->text()));
+        passerelle_.VersMoteur([m = editeur_, texte = DepuisQString(Text1_->text())] { m->Valide(texte); });
         close();
     });
 }

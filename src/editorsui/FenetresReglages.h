@@ -1,9 +1,11 @@
 #pragma once
 // The windows of the three small settings: MsgKickQuestInterdite, CommandesDem and MotdePasse.
 #include "editors/PetitsReglages.h"
+#include "platform/Passerelle.h"
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QLineEdit;
 
@@ -13,13 +15,15 @@ namespace zq {
 class FenetreRaisonKick final : public QWidget {
     Q_OBJECT
 public:
-    FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent = nullptr);
+    FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent = nullptr,
+                      Passerelle passerelle = {});
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    EditeurRaisonKick editeur_;
+    Passerelle passerelle_;
+    std::shared_ptr<EditeurRaisonKick> editeur_;
     QLineEdit* RaisonKick_;
 };
 
@@ -28,10 +32,11 @@ class FenetreCommandesDem final : public QWidget {
 public:
     // fenetreParametres: the settings window, over which it is centred.
     FenetreCommandesDem(std::array<std::string, 3>& CommandesDemarrage, QWidget* fenetreParametres = nullptr,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, Passerelle passerelle = {});
 
 private:
-    EditeurCommandesDem editeur_;
+    Passerelle passerelle_;
+    std::shared_ptr<EditeurCommandesDem> editeur_;
     std::array<QLineEdit*, 3> boites_{};
 };
 
@@ -39,10 +44,11 @@ private:
 class FenetreMotDePasse final : public QWidget {
     Q_OBJECT
 public:
-    explicit FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* parent = nullptr);
+    explicit FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* parent = nullptr, Passerelle passerelle = {});
 
 private:
-    EditeurMotPasseSysteme editeur_;
+    Passerelle passerelle_;
+    std::shared_ptr<EditeurMotPasseSysteme> editeur_;
     QLineEdit* Text1_;
 };
 

@@ -26,8 +26,9 @@ void LabelCliquable::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
 }
 
-FenetreMessage::FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QWidget* parent)
-    : QWidget(parent, Qt::Window), support_(sommeil, std::move(appels)) {
+FenetreMessage::FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QWidget* parent, Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      support_(std::make_shared<MessageSupport>(sommeil, std::move(appels))) {
     setObjectName("Message");
     setWindowTitle(QString::fromUtf8("Envoi d'un message au suport"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,33 +68,40 @@ FenetreMessage::FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QW
     (new QVBoxLayout(Frame1_))->addWidget(Label7_);
 
     connect(Envoi_, &QPushButton::clicked, this, [this] {
-        support_.Envoi(DepuisQString(Pseudo_->text()), DepuisQString(Visio_->text()), DepuisQString(Email_->text()),
-                       DepuisQString(Texte_->toPlainText()));
-        Affiche();
+        Demande([pseudo = DepuisQString(Pseudo_->text()), visio = DepuisQString(Visio_->text()),
+                 email = DepuisQString(Email_->text()), texte = DepuisQString(Texte_->toPlainText())](MessageSupport& s) {
+            s.Envoi(pseudo, visio, email, texte);
+        });
     });
-    support_.Charge();
-    Affiche();
+    Demande([](MessageSupport& s) { s.Charge(); });
+}
+
+template <typename Action>
+void FenetreMessage::Demande(Action action) {
+    AppelleModele(this, passerelle_, support_, [action](MessageSupport& s) {
+        action(s);
+        return [vue = VueDe(s)](FenetreMessage& f) { f.Affiche(vue); };
+    });
 }
 
 void FenetreMessage::MessageTransmis() {
-    support_.MontreMessageTransmis();
-    Affiche();
+    Demande([](MessageSupport& s) { s.MontreMessageTransmis(); });
 }
 
-void FenetreMessage::Affiche() {
-    Envoi_->setText(VersQString(support_.CaptionEnvoi()));
-    Envoi_->setEnabled(support_.EnvoiActif());
-    Label7_->setText(VersQString(support_.Label7()));
+void FenetreMessage::Affiche(const Vue& vue) {
+    Envoi_->setText(VersQString(vue.CaptionEnvoi));
+    Envoi_->setEnabled(vue.EnvoiActif);
+    Label7_->setText(VersQString(vue.Label7));
     // Blank until there is something to say.
-    Frame1_->setAutoFillBackground(!support_.Label7().empty());
+    Frame1_->setAutoFillBackground(!vue.Label7.empty());
     QPalette p = Frame1_->palette();
-    p.setColor(QPalette::Window, CouleurVb(support_.CouleurCadre()));
+    p.setColor(QPalette::Window, CouleurVb(vue.CouleurCadre));
     Frame1_->setPalette(p);
     QPalette pl = Label7_->palette();
-    pl.setColor(QPalette::WindowText, CouleurVb(support_.CouleurLabel7()));
+    pl.setColor(QPalette::WindowText, CouleurVb(vue.CouleurLabel7));
     Label7_->setPalette(pl);
     const QRect zone = Texte_->geometry();
-    switch (support_.Cadre()) {
+    switch (vue.Cadre) {
     case MessageSupport::PlaceCadre::Normale: Frame1_->setGeometry(zoneStatut_->geometry()); break;
     case MessageSupport::PlaceCadre::SurTexte: Frame1_->setGeometry(zone); break;
     case MessageSupport::PlaceCadre::HautDeTexte:
@@ -104,8 +112,8 @@ void FenetreMessage::Affiche() {
     Frame1_->raise();
 }
 
-FenetreMessageEnRoom::FenetreMessageEnRoom(SortieSalle& sortie, QWidget* parent)
-    : QDialog(parent), console_(sortie) {
+FenetreMessageEnRoom::FenetreMessageEnRoom(SortieSalle& sortie, QWidget* parent, Passerelle passerelle)
+    : QDialog(parent), passerelle_(std::move(passerelle)), console_(std::make_shared<ConsoleSalle>(sortie)) {
     setObjectName("Messageenroom");
     setWindowTitle("Envoi de message en room");
     setModal(true);
@@ -128,7 +136,7 @@ FenetreMessageEnRoom::FenetreMessageEnRoom(SortieSalle& sortie, QWidget* parent)
     l->addLayout(commandes);
     // Enter sends; the dialog's default button must not take it first.
     connect(ligne_, &QLineEdit::returnPressed, this, [this] {
-        console_.Entree(DepuisQString(ligne_->text()));
+        passerelle_.VersMoteur([c = console_, ligne = DepuisQString(ligne_->text())] { c->Entree(ligne); });
         accept();
     });
 }

@@ -4,10 +4,12 @@
 // InstructionsMod.
 #include "editors/ConsoleSalle.h"
 #include "editors/MessageSupport.h"
+#include "platform/Passerelle.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QWidget>
+#include <memory>
 
 class QFrame;
 class QLineEdit;
@@ -31,16 +33,31 @@ protected:
 class FenetreMessage final : public QWidget {
     Q_OBJECT
 public:
-    FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QWidget* parent = nullptr);
+    // The message's pause (sommeil) happens on the engine's thread, with the send.
+    FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QWidget* parent = nullptr, Passerelle passerelle = {});
 
-    MessageSupport& Support() { return support_; }
     // The server link's acknowledgment (wire AppelsLienServeur::MessageTransmis here while the window is open).
     void MessageTransmis();
 
 private:
-    void Affiche();
+    struct Vue {
+        std::string CaptionEnvoi;
+        bool EnvoiActif = true;
+        MessageSupport::PlaceCadre Cadre = MessageSupport::PlaceCadre::Normale;
+        std::uint32_t CouleurCadre = 0;
+        std::string Label7;
+        std::uint32_t CouleurLabel7 = 0;
+    };
+    static Vue VueDe(const MessageSupport& s) {
+        return {s.CaptionEnvoi(), s.EnvoiActif(), s.Cadre(), s.CouleurCadre(), s.Label7(), s.CouleurLabel7()};
+    }
+    // Runs action on the model on the engine's thread, then shows the model.
+    template <typename Action>
+    void Demande(Action action);
+    void Affiche(const Vue& vue);
 
-    MessageSupport support_;
+    Passerelle passerelle_;
+    std::shared_ptr<MessageSupport> support_;
     QLineEdit* Pseudo_;
     QLineEdit* Visio_;
     QLineEdit* Email_;
@@ -55,12 +72,12 @@ private:
 class FenetreMessageEnRoom final : public QDialog {
     Q_OBJECT
 public:
-    explicit FenetreMessageEnRoom(SortieSalle& sortie, QWidget* parent = nullptr);
-
-    ConsoleSalle& Console() { return console_; }
+    // The line is typed into the room on the engine's thread; the dialog does not wait for it.
+    explicit FenetreMessageEnRoom(SortieSalle& sortie, QWidget* parent = nullptr, Passerelle passerelle = {});
 
 private:
-    ConsoleSalle console_;
+    Passerelle passerelle_;
+    std::shared_ptr<ConsoleSalle> console_;
     QLineEdit* ligne_;
 };
 

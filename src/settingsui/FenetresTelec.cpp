@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -34,8 +35,10 @@ QLineEdit* BoiteLecture(const std::string& texteCp, const char* nom, QWidget* pa
 
 } // namespace
 
-MotdePasseTelec::MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent, int delaiErreurMs)
-    : QWidget(parent, Qt::Window), choix_(motsDePasse) {
+MotdePasseTelec::MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent, int delaiErreurMs,
+                                 Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      choix_(std::make_shared<ChoixMotPasseTelec>(motsDePasse)) {
     setObjectName("MotdePasseTelec");
     setWindowTitle(VersQString("Mot de passe système"_cp));
     auto* disposition = new QVBoxLayout(this);
@@ -61,8 +64,21 @@ MotdePasseTelec::MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent,
 }
 
 void MotdePasseTelec::Text1_Entree() {
-    if (finErreur_.isActive()) return;
-    switch (choix_.Valide(DepuisQString(text1_->text()))) {
+    if (finErreur_.isActive() || verification_) return;
+    verification_ = true;
+    // The guard is taken here, on the GUI thread where the window dies.
+    passerelle_.VersMoteur([p = passerelle_, c = choix_, garde = QPointer<MotdePasseTelec>(this),
+                            texte = DepuisQString(text1_->text())] {
+        const ChoixMotPasseTelec::Resultat resultat = c->Valide(texte);
+        p.VersGui(nullptr, [garde, resultat] {
+            if (garde) garde->Repond(resultat);
+        });
+    });
+}
+
+void MotdePasseTelec::Repond(ChoixMotPasseTelec::Resultat resultat) {
+    verification_ = false;
+    switch (resultat) {
     case ChoixMotPasseTelec::Resultat::TropCourt:
     case ChoixMotPasseTelec::Resultat::Invalide:
         text1_->clear();
@@ -115,8 +131,8 @@ numtelec* MontreNumtelec(const CodesTelec& codes, QWidget& reglages) {
     return f;
 }
 
-MotdePasseTelec* MontreMotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget& reglages) {
-    auto* f = new MotdePasseTelec(motsDePasse, &reglages);
+MotdePasseTelec* MontreMotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget& reglages, Passerelle passerelle) {
+    auto* f = new MotdePasseTelec(motsDePasse, &reglages, MotdePasseTelec::kDelaiErreurMs, std::move(passerelle));
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->adjustSize();
     CentreFenetre(*f, reglages);

@@ -1,10 +1,12 @@
 #pragma once
 // The windows of the remote control: the password window MotdePasseTelec and the connection
 // codes window numtelec. Their rules live in MotPasseTelec.h.
+#include "platform/Passerelle.h"
 #include "settings/MotPasseTelec.h"
 
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -21,9 +23,12 @@ public:
     // VB colours are &HBBGGRR: 255 is red, &HFF0000 blue.
     static constexpr QRgb kRouge = 0xFF0000;
     static constexpr QRgb kBleu = 0x0000FF;
+    static constexpr int kDelaiErreurMs = 2000;
 
-    // delaiErreurMs: how long the refusal stays shown. The window never shows a stored password.
-    explicit MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent = nullptr, int delaiErreurMs = 2000);
+    // delaiErreurMs: how long the refusal stays shown. The window never shows a stored password;
+    // the passwords are checked and stored on the engine's thread.
+    explicit MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent = nullptr, int delaiErreurMs = kDelaiErreurMs,
+                             Passerelle passerelle = {});
 
     // Enter in Text1.
     void Text1_Entree();
@@ -33,7 +38,13 @@ public:
     QLabel* Label1() const { return label1_; }
 
 private:
-    ChoixMotPasseTelec choix_;
+    // The engine's answer to Text1_Entree.
+    void Repond(ChoixMotPasseTelec::Resultat resultat);
+
+    Passerelle passerelle_;
+    std::shared_ptr<ChoixMotPasseTelec> choix_;
+    // A password is being checked: Enter waits for the answer.
+    bool verification_ = false;
     QLineEdit* text1_;
     QLabel* label1_;
     QTimer finErreur_;
@@ -48,6 +59,6 @@ public:
 // ReyCommand1 of the settings window); it deletes itself when closed.
 numtelec* MontreNumtelec(const CodesTelec& codes, QWidget& reglages);
 // Opens the password window centred over the settings window, not modal.
-MotdePasseTelec* MontreMotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget& reglages);
+MotdePasseTelec* MontreMotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget& reglages, Passerelle passerelle = {});
 
 } // namespace zq
