@@ -1,10 +1,14 @@
 #include "editors/EditeurModParticipative.h"
 
+#include <utility>
+
 namespace zq {
 
 EditeurModParticipative::EditeurModParticipative(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                                                 const VueModParticipative& journal)
-    : moderation_(moderation), reglages_(reglages), journal_(journal) {}
+                                                 const VueModParticipative& journal, std::function<void()> quandChange)
+    : moderation_(moderation), reglages_(reglages), journal_(journal) {
+    if (quandChange) suivi_ = journal_.Suit(std::move(quandChange));
+}
 
 CochesModParticipative EditeurModParticipative::Form_Load() const {
     CochesModParticipative c;

@@ -3,6 +3,8 @@
 // and the option clicks, which go to the same setters as the owners' "!" commands.
 #include "room/ModerationParticipative.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,10 @@ struct CochesModParticipative {
 
 class EditeurModParticipative {
 public:
+    // quandChange: called at every change of the settings or of the log while the editor lives,
+    // whoever made it (a room command, a sanction, this window), on the thread that made it.
     EditeurModParticipative(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                            const VueModParticipative& journal);
+                            const VueModParticipative& journal, std::function<void()> quandChange = {});
 
     // Form_Load: reads the settings and writes nothing. A vote count outside 2..5 checks no option.
     CochesModParticipative Form_Load() const;
@@ -37,6 +41,7 @@ private:
     ModerationParticipative& moderation_;
     const ReglagesModPart& reglages_;
     const VueModParticipative& journal_;
+    std::shared_ptr<void> suivi_;
 };
 
 } // namespace zq

@@ -30,6 +30,25 @@ bool CibleValide(const std::string& cible) {
 
 } // namespace
 
+void VueModParticipative::Actualise() {
+    std::vector<std::shared_ptr<std::function<void()>>> vivants;
+    {
+        const std::lock_guard verrou(suiveurs_->verrou);
+        std::erase_if(suiveurs_->liste, [](const auto& s) { return s.expired(); });
+        for (const auto& s : suiveurs_->liste)
+            if (auto f = s.lock()) vivants.push_back(std::move(f));
+    }
+    // Outside the lock: a follower may stop following from its call.
+    for (const auto& f : vivants) (*f)();
+}
+
+std::shared_ptr<void> VueModParticipative::Suit(std::function<void()> quandChange) const {
+    auto f = std::make_shared<std::function<void()>>(std::move(quandChange));
+    const std::lock_guard verrou(suiveurs_->verrou);
+    suiveurs_->liste.push_back(f);
+    return f;
+}
+
 ModerationParticipative::ModerationParticipative(ReglagesModPart& reglages, VueModParticipative& vue,
                                                  SortieSalle& sortie, Services& services)
     : reglages_(reglages), vue_(vue), sortie_(sortie), services_(services),

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,14 +27,24 @@ struct ReglagesModPart {
 };
 
 // The windows that show these settings: the settings window's switch (Option1 on / Option2 off) and
-// the window ModParticipative (its options and the sanction log List1). The windows derive from
-// it and show the settings again when Actualise is called; the base does nothing more.
+// the window ModParticipative (its options and the sanction log List1). Actualise is called after
+// every change of the settings or of the log; it tells whoever follows them.
 class VueModParticipative {
 public:
     virtual ~VueModParticipative() = default;
     // "Derniers votes et actions": in memory only, oldest first.
     std::vector<std::string> List1;
-    virtual void Actualise() {}
+    virtual void Actualise();
+    // `quandChange` runs at each change, on the thread that made it, while the returned handle
+    // lives (an open window keeps it). Safe from any thread.
+    [[nodiscard]] std::shared_ptr<void> Suit(std::function<void()> quandChange) const;
+
+private:
+    struct Suiveurs {
+        std::mutex verrou;
+        std::vector<std::weak_ptr<std::function<void()>>> liste;
+    };
+    std::shared_ptr<Suiveurs> suiveurs_ = std::make_shared<Suiveurs>();
 };
 
 struct VoteModPart {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace zq;
 
 namespace {
@@ -102,6 +104,28 @@ TEST_F(EditeurModParticipativeTest, AnOwnersCommandShowsAtTheNextLoad) {
     mod.Action("Owner", "ACTION 3");
     EXPECT_EQ(editeur.Form_Load().OptionAction, 3);
     EXPECT_EQ(Cle("SanctionModPart"), "Kick");
+}
+
+TEST_F(EditeurModParticipativeTest, AnOpenEditorHearsOfRoomCommandsAndSanctions) {
+    banc.Attache();
+    reglages.AvecModPart = true;
+    int changements = 0;
+    auto ouvert = std::make_unique<EditeurModParticipative>(mod, reglages, vue, [&] { ++changements; });
+    mod.Action("Owner", "ACTION 2");
+    EXPECT_EQ(changements, 1);
+    mod.Recidive("Owner", "RECIDIVE 0");
+    EXPECT_EQ(changements, 2);
+    // Two votes bring a sanction, which goes to the log.
+    mod.TraiteVote("Paul, vote", "Bob", false);
+    mod.TraiteVote("Paul, vote", "Ann", false);
+    ASSERT_FALSE(vue.List1.empty());
+    EXPECT_EQ(changements, 3);
+    EXPECT_EQ(ouvert->Form_Load().OptionAction, 2);
+    EXPECT_EQ(ouvert->List1(), vue.List1);
+    // Once closed, it hears nothing more.
+    ouvert.reset();
+    mod.Action("Owner", "ACTION 3");
+    EXPECT_EQ(changements, 3);
 }
 
 TEST_F(EditeurModParticipativeTest, TheLogIsTheServicesOwn) {
