@@ -57,8 +57,8 @@ ModeleReglages::ModeleReglages(ReglagesRobot reglages, JeuxReglages jeux, SalleR
     controles_["Option2"].Value = true;
     controles_["Label39"];
     controles_["CmdAccesVote"];
-    for (const char* b : {"VoirRep", "Image3", "Enlever", "Command10", "Command11", "Command3", "Command6", "ReyCommand2",
-                          "ReyCommand3", "salutations", "AccueilGenPublic", "AccueilHelp", "AccueilPersoPublic",
+    for (const char* b : {"VoirRep", "Image3", "Enlever", "Command10", "ReyCommand1", "Command11", "Command3", "Command6",
+                          "ReyCommand2", "ReyCommand3", "salutations", "AccueilGenPublic", "AccueilHelp", "AccueilPersoPublic",
                           "AnnulerChoixQCMPerso", "Label68"})
         controles_[b];
     controles_["QuestionsAvecOuSansNum"].Caption = "Sans affichage des n° de questions"_cp;
@@ -496,6 +496,8 @@ void ModeleReglages::EntreeTempo(const std::string& boite) {
     auto& b = C(boite);
     const std::string texte = b.Text;
     const int n = Nombre(texte);
+    // Above what a 16-bit setting holds: refused, never kept at another value than the file's.
+    const bool deborde = Val(texte) >= 32767.5;
     b.ForeColor = 0;
     Change(boite);
     if (boite == "Text8") {
@@ -503,9 +505,10 @@ void ModeleReglages::EntreeTempo(const std::string& boite) {
         Ecrit(regle->cle, "10");
     }
     const bool bas = n < regle->min;
-    const bool haut = !bas && regle->max && n > *regle->max;
+    const bool haut = !bas && ((regle->max && n > *regle->max) || deborde);
     if (bas || haut) {
-        Message(bas ? regle->messageBas : regle->messageHaut);
+        Message(bas ? regle->messageBas
+                    : regle->messageHaut.empty() ? "Valeur > 32767 interdite !" : regle->messageHaut);
         MetTexte(boite, regle->remise);
         return;
     }
@@ -1054,6 +1057,10 @@ void ModeleReglages::ChoixPerso(const std::string& choix, const std::string& typ
         j_.vueJeux.NomQCMPersoEnCours = f.Nom;
         C("NomQCMPersoEnCours").Caption = f.Nom;
         Change("NomQCMPersoEnCours");
+        // Chosen from the list, the list stays until its cancel label.
+        j_.vueJeux.FrameLanceQCMPersoLeft = 0;
+        C("FrameLanceQCMPerso").Visible = true;
+        Change("FrameLanceQCMPerso");
     } else {
         j_.lanceurs.LanceQuizPerso(f.Fichier);
         j_.vueJeux.NomQuizPersoEnCours = f.Nom;
@@ -1193,6 +1200,7 @@ void ModeleReglages::Ouvre(const std::string& declencheur) {
         {"msgdirect", "Messageenroom"},
         {"CdesDemarrage", "CommandesDem"},
         {"Command10", "MotdePasseTelec"},
+        {"ReyCommand1", "numtelec"},
         {"Command11", "AideQuestionPiege"},
         {"Command3", "AideMsgSalut"},
         {"Command6", "Annonces"},

@@ -304,7 +304,11 @@ TEST_F(ModeleReglagesTest, BoitesDeTemporisationValidentSurEntree) {
         {"Text1", "45 s", "", "45 s", "TempsRepQCM", qcmRep, 45},
         {"Text1", "-5", "Valeur < 30 interdite !", "45", "TempsRepQCM", qcmRep, 30},
         {"Text9", "1000", "", "1000", "TempsEntreDeuxMotus", motus, 1000},
-        {"Text9", "40000", "", "40000", "TempsEntreDeuxMotus", motus, 32767},
+        // No upper bound, but nothing above what the running setting can hold.
+        {"Text9", "32767", "", "32767", "TempsEntreDeuxMotus", motus, 32767},
+        {"Text9", "99999", "Valeur > 32767 interdite !", "60", "TempsEntreDeuxMotus", motus, 60},
+        {"Text9", "32767.5", "Valeur > 32767 interdite !", "60", "TempsEntreDeuxMotus", motus, 60},
+        {"Text10", "99999", "Valeur > 60 interdite !", "45", "IndiceMotusTousLes", indiceMotus, 45},
         {"Text10", "61", "Valeur > 60 interdite !", "45", "IndiceMotusTousLes", indiceMotus, 45},
     };
     for (const auto& c : cas) {
@@ -520,6 +524,24 @@ TEST_F(ModeleReglagesTest, ChoixPersoCherchLeBonType) {
     EXPECT_THAT(banc.Messages(), ElementsAre("Erreur ! Aucun QUIZ \"absent\" trouvé !"_cp));
 }
 
+TEST_F(ModeleReglagesTest, ListeDesQcmPersoResteApresLeLancement) {
+    banc.m.b.appli.Ecrit("perso.qcm", "Q:Combien ?\r\nR:B\r\nP:un#deux\r\n");
+    banc.m.b.appli.Ecrit("perso.quiz", "x");
+    auto& m = banc.Modele();
+    m.Charge();
+    m.BoutonLancementQcmPerso_Click();
+    m.ListChoixQCM_DblClick("perso");
+    EXPECT_TRUE(banc.Messages().empty());
+    EXPECT_EQ(m.Controle("NomQCMPersoEnCours").Caption, "perso");
+    EXPECT_TRUE(m.Controle("FrameLanceQCMPerso").Visible);
+    // A later refresh of the games' view keeps it too.
+    m.Actualise();
+    EXPECT_EQ(m.Controle("BoutonLancementQcmPerso").Caption, "Stop perso");
+    EXPECT_TRUE(m.Controle("FrameLanceQCMPerso").Visible);
+    m.AnnulerChoixQCMPerso_Click();
+    EXPECT_FALSE(m.Controle("FrameLanceQCMPerso").Visible);
+}
+
 TEST_F(ModeleReglagesTest, EnleverLaPauseReprendLesJeux) {
     auto& m = banc.Modele();
     m.Charge();
@@ -597,9 +619,13 @@ TEST_F(ModeleReglagesTest, OuvreursEtModalite) {
     m.Ouvre("editqcm");
     m.Ouvre("msgdirect");
     m.Ouvre("ReyCommand3");
+    m.Ouvre("ReyCommand1");
+    m.Ouvre("codesynctelec");
     EXPECT_THAT(banc.ouvertes, ElementsAre(std::pair<std::string, bool>{"QcmEdit", false},
                                            std::pair<std::string, bool>{"Messageenroom", true},
-                                           std::pair<std::string, bool>{"ModParticipative", false}));
+                                           std::pair<std::string, bool>{"ModParticipative", false},
+                                           std::pair<std::string, bool>{"numtelec", false},
+                                           std::pair<std::string, bool>{"numtelec", false}));
 }
 
 } // namespace
