@@ -1,10 +1,9 @@
 #include "platform/ClientFtp.h"
 
+#include "platform/Fichiers.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <curl/curl.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -19,7 +18,7 @@ struct ClientFtp::Poignee {
 namespace {
 
 std::size_t Ecrit(char* donnees, std::size_t taille, std::size_t nombre, void* fichier) {
-    return std::fwrite(donnees, taille, nombre, static_cast<std::FILE*>(fichier));
+    return static_cast<FichierRemplacant*>(fichier)->Ecrit(donnees, taille * nombre) ? taille * nombre : 0;
 }
 
 std::size_t Ignore(char*, std::size_t taille, std::size_t nombre, void*) { return taille * nombre; }
@@ -28,46 +27,6 @@ std::string Hote(const std::string& hote) {
     // An IPv6 address goes between brackets in a URL.
     return hote.find(':') != std::string::npos ? "[" + hote + "]" : hote;
 }
-
-// A temporary file beside the target, so that the final rename stays on one file system.
-struct FichierTemporaire {
-    explicit FichierTemporaire(const fs::path& cible) {
-        std::string modele = (cible.parent_path() / ("." + cible.filename().string() + ".majXXXXXX")).string();
-        const int fd = ::mkstemp(modele.data());
-        if (fd < 0) return;
-        chemin = modele;
-        flux = ::fdopen(fd, "wb");
-        if (!flux) ::close(fd);
-    }
-    ~FichierTemporaire() {
-        if (flux) std::fclose(flux);
-        std::error_code ec;
-        if (!chemin.empty()) fs::remove(chemin, ec);
-    }
-    FichierTemporaire(const FichierTemporaire&) = delete;
-    FichierTemporaire& operator=(const FichierTemporaire&) = delete;
-
-    // Flushes to disk and puts the file in the target's place.
-    bool Installe(const fs::path& cible) {
-        const bool ecrit = std::fflush(flux) == 0 && ::fsync(::fileno(flux)) == 0;
-        const bool ferme = std::fclose(flux) == 0;
-        flux = nullptr;
-        if (!ecrit || !ferme) return false;
-        std::error_code ec;
-        // A replaced file keeps its mode; a new one gets the usual mode of a data file.
-        const auto mode = fs::exists(cible, ec) ? fs::status(cible, ec).permissions()
-                                                : fs::perms::owner_read | fs::perms::owner_write |
-                                                      fs::perms::group_read | fs::perms::others_read;
-        fs::permissions(chemin, mode, ec);
-        fs::rename(chemin, cible, ec);
-        if (ec) return false;
-        chemin.clear();
-        return true;
-    }
-
-    fs::path chemin;
-    std::FILE* flux = nullptr;
-};
 
 } // namespace
 
@@ -111,7 +70,7 @@ bool ClientFtp::Ouvre(const ParametresFtp& parametres) {
     return ok;
 }
 
-bool ClientFtp::Execute(const std::string& url, std::FILE* sortie) {
+bool ClientFtp::Execute(const std::string& url, FichierRemplacant* sortie) {
     CURL* c = poignee_->curl.get();
     const long restant = RestantMs();
     if (!c || restant <= 0) return false;
@@ -135,10 +94,8 @@ bool ClientFtp::Recupere(const std::string& nomDistant, const fs::path& cible) {
     const std::string url =
         "ftp://" + Hote(parametres_.hote) + ":" + std::to_string(parametres_.port) + "/" + echappe;
     curl_free(echappe);
-    FichierTemporaire temporaire(cible);
-    if (!temporaire.flux) return false;
-    if (!Execute(url, temporaire.flux)) return false;
-    return temporaire.Installe(cible);
+    FichierRemplacant fichier(cible);
+    return Execute(url, &fichier) && fichier.Installe();
 }
 
 void ClientFtp::Ferme() { poignee_->curl.reset(); }

@@ -8,6 +8,8 @@
 
 namespace zq {
 
+class FichierRemplacant;
+
 struct ParametresFtp {
     std::string hote; // name or address
     int port = 21;
@@ -44,7 +46,7 @@ public:
 
 private:
     struct Poignee;
-    bool Execute(const std::string& url, std::FILE* sortie);
+    bool Execute(const std::string& url, FichierRemplacant* sortie);
     long RestantMs() const;
 
     std::unique_ptr<Poignee> poignee_;

@@ -2,12 +2,19 @@
 
 #include "platform/Cp1252.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <signal.h>
 #include <sstream>
+#include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -15,6 +22,43 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path VersChemin(const std::string& cp) { return fs::path(Cp1252VersUtf8(cp)); }
+
+fs::path Dossier(const fs::path& fichier) { return fichier.has_parent_path() ? fichier.parent_path() : fs::path("."); }
+
+// The pid of a temporary file's name, after its ".tmp"; nullopt when the rest is not one.
+std::optional<pid_t> PidDuNom(std::string_view reste) {
+    long pid = 0;
+    const auto [fin, erreur] = std::from_chars(reste.data(), reste.data() + reste.size(), pid);
+    if (erreur != std::errc() || fin != reste.data() + reste.size() || pid <= 0 || pid > INT_MAX) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+bool ProcessusVivant(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Removes the regular files "<target>.tmp<pid>" (in any case, as names are matched) whose writer
+// is gone, or is this process, which writes one file at a time.
+void EffaceRestes(const fs::path& cible) {
+    const std::string prefixe = Utf8VersCp1252(cible.filename().string()) + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(Dossier(cible), ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nom = Utf8VersCp1252(it->path().filename().string());
+        if (nom.size() <= prefixe.size() || !EgalSansCasseCp1252(std::string_view(nom).substr(0, prefixe.size()), prefixe))
+            continue;
+        const auto pid = PidDuNom(std::string_view(nom).substr(prefixe.size()));
+        if (!pid || (*pid != ::getpid() && ProcessusVivant(*pid))) continue;
+        std::error_code suppression;
+        if (fs::is_regular_file(it->symlink_status(suppression))) fs::remove(it->path(), suppression);
+    }
+}
+
+// A rename is on disk once the folder that holds the name is. Some file systems cannot flush a
+// folder; the file itself is on disk by then.
+void SynchroniseDossier(const fs::path& dossier) {
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 } // namespace
 
@@ -83,29 +127,8 @@ std::optional<std::string> LitFichier(const std::string& chemin) {
 }
 
 bool EcritFichier(const std::string& chemin, const std::string& contenu) {
-    const fs::path cible = CheminSysteme(chemin);
-    fs::path temporaire = cible;
-    temporaire += ".tmp" + std::to_string(::getpid());
-    std::error_code ec;
-    {
-        std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        // Keep the mode of the file being replaced (config.ini is private), before any byte is in.
-        if (fs::exists(cible, ec)) fs::permissions(temporaire, fs::status(cible, ec).permissions(), ec);
-        f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(temporaire, ec);
-            return false;
-        }
-    }
-    fs::rename(temporaire, cible, ec);
-    if (ec) {
-        fs::remove(temporaire, ec);
-        return false;
-    }
-    return true;
+    FichierRemplacant fichier(CheminSysteme(chemin));
+    return fichier.Ecrit(contenu.data(), contenu.size()) && fichier.Installe();
 }
 
 bool AjouteAuFichier(const std::string& chemin, const std::string& contenu) {
@@ -113,6 +136,53 @@ bool AjouteAuFichier(const std::string& chemin, const std::string& contenu) {
     if (!f) return false;
     f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
     return static_cast<bool>(f);
+}
+
+FichierRemplacant::FichierRemplacant(fs::path cible) : cible_(std::move(cible)) {
+    temporaire_ = cible_;
+    temporaire_ += ".tmp" + std::to_string(::getpid());
+    EffaceRestes(cible_);
+    struct stat etat {};
+    const bool remplace = ::stat(cible_.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
+    // Created with the mode of the file it replaces (config.ini is private), before any byte is in.
+    const mode_t mode = remplace ? etat.st_mode & 07777 : 0666;
+    fd_ = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd_ < 0) {
+        temporaire_.clear();
+        return;
+    }
+    // The umask may have narrowed it; a narrower mode is safe, so a failure here is not one.
+    if (remplace) ::fchmod(fd_, mode);
+}
+
+FichierRemplacant::~FichierRemplacant() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporaire_.empty()) ::unlink(temporaire_.c_str());
+}
+
+bool FichierRemplacant::Ecrit(const char* donnees, std::size_t taille) {
+    while (fd_ >= 0 && !erreur_ && taille > 0) {
+        const ssize_t n = ::write(fd_, donnees, taille);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            erreur_ = true;
+            break;
+        }
+        donnees += n;
+        taille -= static_cast<std::size_t>(n);
+    }
+    return fd_ >= 0 && !erreur_;
+}
+
+bool FichierRemplacant::Installe() {
+    if (fd_ < 0 || erreur_) return false;
+    const bool surDisque = ::fsync(fd_) == 0;
+    const bool ferme = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!surDisque || !ferme || ::rename(temporaire_.c_str(), cible_.c_str()) != 0) return false;
+    temporaire_.clear();
+    SynchroniseDossier(Dossier(cible_));
+    return true;
 }
 
 } // namespace zq

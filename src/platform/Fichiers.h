@@ -2,6 +2,7 @@
 // Files of the application folder. Paths are cp1252 texts as the engine builds them: "\" and "/"
 // both separate, and names are matched without regard to case (the operator's files come from a
 // system where Quiz.txt and quiz.txt are one file).
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,8 +23,31 @@ bool NomDeFichierSimple(const std::string& nom);
 
 // Whole-file access in bytes. Lecture gives nullopt when the file cannot be read.
 std::optional<std::string> LitFichier(const std::string& chemin);
-// Writes through a temporary file and a rename, so that a failed write keeps the old file.
+// Writes through a FichierRemplacant, so that a failed write keeps the old file.
 bool EcritFichier(const std::string& chemin, const std::string& contenu);
 bool AjouteAuFichier(const std::string& chemin, const std::string& contenu);
+
+// A file written beside its target, "<target>.tmp<pid>", and put in its place by one rename once it
+// is whole and on disk: neither a failure, nor a kill, nor a power cut leaves the target cut short.
+// The temporary file has the target's mode from its first byte. Leftovers of interrupted writes of
+// the same target (named so by a process that is gone) are removed first.
+class FichierRemplacant {
+public:
+    explicit FichierRemplacant(std::filesystem::path cible);
+    // A temporary file that was not installed is removed.
+    ~FichierRemplacant();
+    FichierRemplacant(const FichierRemplacant&) = delete;
+    FichierRemplacant& operator=(const FichierRemplacant&) = delete;
+
+    bool Ecrit(const char* donnees, std::size_t taille);
+    // Flushes the file to disk, renames it over the target, then flushes the folder.
+    bool Installe();
+
+private:
+    std::filesystem::path cible_;
+    std::filesystem::path temporaire_;
+    int fd_ = -1;
+    bool erreur_ = false;
+};
 
 } // namespace zq
