@@ -28,6 +28,8 @@ QPoint DecalageInterieur(const QRect& cadre, const QSize& interieur) {
 }
 
 void CentreFenetre(QWidget& a, const QWidget& b, const QWidget* c) {
+    // Not shown yet: the size it will open at, not Qt's default, else every window lands at one point.
+    if (!a.isVisible() && !a.testAttribute(Qt::WA_Resized)) a.adjustSize();
     const QPoint decalage = c ? DecalageInterieur(c->frameGeometry(), c->geometry().size()) : QPoint();
     a.move(PositionCentree(a.frameGeometry().size(), b.frameGeometry(), decalage));
 }

@@ -7,9 +7,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -158,6 +161,27 @@ TEST_F(PlacementWidgets, CentreFenetreDeplaceA) {
     a.resize(500, 100);
     CentreFenetre(a, b);
     EXPECT_EQ(a.frameGeometry().topLeft(), QPoint(100, 150));
+}
+
+TEST_F(PlacementWidgets, CentreFenetrePrendLaTailleDOuvertureDeA) {
+    QWidget b;
+    b.setGeometry(100, 50, 800, 600);
+    // Windows of different sizes, placed before they are shown, centre on their own size.
+    QWidget petite, grande;
+    QVBoxLayout lp(&petite), lg(&grande);
+    auto* champ = new QLineEdit(&petite);
+    lp.addWidget(champ);
+    auto* texte = new QPlainTextEdit(&grande);
+    texte->setMinimumSize(500, 400);
+    lg.addWidget(texte);
+    for (QWidget* a : {&petite, &grande}) {
+        CentreFenetre(*a, b);
+        a->show();
+        // Within the frame the platform adds at show.
+        const QPoint ecart = a->frameGeometry().center() - b.frameGeometry().center();
+        EXPECT_LE(ecart.manhattanLength(), 6) << ecart.x() << "," << ecart.y();
+    }
+    EXPECT_NE(petite.pos(), grande.pos());
 }
 
 TEST_F(PlacementWidgets, BoitePlaceeSurSonProprietaire) {
