@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -65,7 +66,14 @@ FenetreModParticipative::FenetreModParticipative(ModerationParticipative& modera
                                                  const VueModParticipative& journal, QWidget* parent,
                                                  Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      editeur_(std::make_shared<EditeurModParticipative>(moderation, reglages, journal)) {
+      editeur_(std::make_shared<EditeurModParticipative>(
+          moderation, reglages, journal,
+          // A room command or a sanction while the window is open: show it.
+          [passerelle = passerelle_, garde = QPointer<FenetreModParticipative>(this)] {
+              passerelle.VersGui(nullptr, [garde] {
+                  if (garde) garde->Actualise();
+              });
+          })) {
     setObjectName("ModParticipative");
     setWindowTitle(QString::fromUtf8("Modération participative"));
 

@@ -165,6 +165,16 @@ TEST(FenetreModParticipative, Wiring) {
     for (const char* o : {"OptionNbVote1", "OptionNbVote2", "OptionNbVote3", "OptionNbVote4"})
         EXPECT_FALSE(Enfant<QRadioButton>(*f, o)->isChecked()) << o;
 
+    // An owner's command and a sanction show while the window is open.
+    banc.Attache();
+    reglages.AvecModPart = true;
+    reglages.NbVotesSanction = 2;
+    mod.Action("Owner", "ACTION 2");
+    EXPECT_TRUE(Enfant<QRadioButton>(*f, "OptionAction2")->isChecked());
+    mod.TraiteVote("Paul, vote", "Bob", true);
+    mod.TraiteVote("Paul, vote", "Ann", true);
+    EXPECT_EQ(Enfant<QListWidget>(*f, "List1")->count(), 2);
+
     QSignalSpy instructions(f.data(), &FenetreModParticipative::InstructionsDemandees);
     Clic(*f, "ReyCommand1");
     EXPECT_EQ(instructions.count(), 1);
