@@ -35,8 +35,9 @@ FenetreAideDroits::FenetreAideDroits(QWidget* parent) : QDialog(parent) {
     l->addWidget(Etiquette("Les users autorisés en niveau 1 ont bien entendu accès aux commandes niveau 2 ! ", this));
 }
 
-FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(droits), fenetreParametres_(fenetreParametres) {
+FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget* parent, Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurDroits>(droits)), fenetreParametres_(fenetreParametres) {
     setObjectName("Droits");
     setWindowTitle("Droits");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -83,15 +84,18 @@ FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget
     connect(supprimer_op, &QPushButton::clicked, this, [this] { Supprime(NiveauListe::Oprs); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     for (NiveauListe liste : {NiveauListe::Owners, NiveauListe::Oprs})
-        connect(Liste(liste), &QListWidget::currentRowChanged, this,
-                [this, liste](int ligne) { editeur_.Selectionne(liste, ligne); });
+        connect(Liste(liste), &QListWidget::currentRowChanged, this, [this, liste](int ligne) {
+            passerelle_.VersMoteur([e = editeur_, liste, ligne] { e->Selectionne(liste, ligne); });
+        });
 
-    editeur_.Form_Load();
-    Affiche();
+    AppelleModele(this, passerelle_, editeur_, [](EditeurDroits& e) {
+        e.Form_Load();
+        return [vue = VueDe(e)](FenetreDroits& f) { f.Affiche(vue); };
+    });
 }
 
-FenetreDroits* FenetreDroits::Ouvre(Droits& droits, QWidget& fenetreParametres) {
-    auto* fenetre = new FenetreDroits(droits, &fenetreParametres);
+FenetreDroits* FenetreDroits::Ouvre(Droits& droits, QWidget& fenetreParametres, Passerelle passerelle) {
+    auto* fenetre = new FenetreDroits(droits, &fenetreParametres, nullptr, std::move(passerelle));
     CentreFenetre(*fenetre, fenetreParametres);
     fenetre->show();
     return fenetre;
@@ -105,26 +109,42 @@ QLineEdit* FenetreDroits::Boite(NiveauListe liste) const {
     return liste == NiveauListe::Owners ? nom_owner_ajout_ : nom_op_ajout_;
 }
 
-void FenetreDroits::Affiche() {
+FenetreDroits::Vue FenetreDroits::VueDe(const EditeurDroits& e) {
+    return {.Owners = e.Noms(NiveauListe::Owners),
+            .Oprs = e.Noms(NiveauListe::Oprs),
+            .SelectionOwners = e.Selection(NiveauListe::Owners),
+            .SelectionOprs = e.Selection(NiveauListe::Oprs)};
+}
+
+void FenetreDroits::Affiche(const Vue& vue) {
     for (NiveauListe liste : {NiveauListe::Owners, NiveauListe::Oprs}) {
+        const bool owners = liste == NiveauListe::Owners;
         QListWidget* l = Liste(liste);
         const QSignalBlocker bloque(l);
         l->clear();
-        for (const auto& nom : editeur_.Noms(liste)) l->addItem(VersQString(nom));
-        l->setCurrentRow(editeur_.Selection(liste));
+        for (const auto& nom : owners ? vue.Owners : vue.Oprs) l->addItem(VersQString(nom));
+        l->setCurrentRow(owners ? vue.SelectionOwners : vue.SelectionOprs);
     }
 }
 
 void FenetreDroits::Ajoute(NiveauListe liste) {
-    QLineEdit* boite = Boite(liste);
-    if (!TenuEnCp1252(boite->text())) return;
-    if (EditeurDroits::VideLaBoite(editeur_.Ajoute(liste, DepuisQString(boite->text())))) boite->clear();
-    Affiche();
+    const QString texte = Boite(liste)->text();
+    if (!TenuEnCp1252(texte)) return;
+    AppelleModele(this, passerelle_, editeur_, [liste, texte](EditeurDroits& e) {
+        const bool vide = EditeurDroits::VideLaBoite(e.Ajoute(liste, DepuisQString(texte)));
+        return [liste, texte, vide, vue = VueDe(e)](FenetreDroits& f) {
+            // What the operator typed since stays.
+            if (vide && f.Boite(liste)->text() == texte) f.Boite(liste)->clear();
+            f.Affiche(vue);
+        };
+    });
 }
 
 void FenetreDroits::Supprime(NiveauListe liste) {
-    editeur_.Supprime(liste);
-    Affiche();
+    AppelleModele(this, passerelle_, editeur_, [liste](EditeurDroits& e) {
+        e.Supprime(liste);
+        return [vue = VueDe(e)](FenetreDroits& f) { f.Affiche(vue); };
+    });
 }
 
 void FenetreDroits::Command3_Click() {
@@ -143,7 +163,7 @@ bool FenetreDroits::eventFilter(QObject* objet, QEvent* e) {
 void FenetreDroits::closeEvent(QCloseEvent* e) {
     if (!ferme_) {
         ferme_ = true;
-        editeur_.Form_Unload();
+        passerelle_.VersMoteur([editeur = editeur_] { editeur->Form_Unload(); });
     }
     if (aide_) aide_->close();
     e->accept();

@@ -1,10 +1,12 @@
 #pragma once
 // The window Droits and its help window Aide: the two rights lists, rewritten when it closes.
 #include "editors/EditeurDroits.h"
+#include "platform/Passerelle.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QLineEdit;
 class QListWidget;
@@ -22,13 +24,12 @@ class FenetreDroits final : public QWidget {
     Q_OBJECT
 public:
     // fenetreParametres: the settings window, over which the help opens (this window when null).
-    FenetreDroits(Droits& droits, QWidget* fenetreParametres = nullptr, QWidget* parent = nullptr);
+    FenetreDroits(Droits& droits, QWidget* fenetreParametres = nullptr, QWidget* parent = nullptr,
+                  Passerelle passerelle = {});
 
     // Opens the window centred over the settings window; it rewrites the lists and deletes itself
     // when closed.
-    static FenetreDroits* Ouvre(Droits& droits, QWidget& fenetreParametres);
-
-    EditeurDroits& Editeur() { return editeur_; }
+    static FenetreDroits* Ouvre(Droits& droits, QWidget& fenetreParametres, Passerelle passerelle = {});
     FenetreAideDroits* Aide() const { return aide_; }
 
 protected:
@@ -36,14 +37,22 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    struct Vue {
+        std::vector<std::string> Owners;
+        std::vector<std::string> Oprs;
+        int SelectionOwners = -1;
+        int SelectionOprs = -1;
+    };
+    static Vue VueDe(const EditeurDroits& e);
     void Ajoute(NiveauListe liste);
     void Supprime(NiveauListe liste);
     void Command3_Click();
-    void Affiche();
+    void Affiche(const Vue& vue);
     QListWidget* Liste(NiveauListe liste) const;
     QLineEdit* Boite(NiveauListe liste) const;
 
-    EditeurDroits editeur_;
+    Passerelle passerelle_;
+    std::shared_ptr<EditeurDroits> editeur_;
     QWidget* fenetreParametres_;
     QListWidget* Listowners_;
     QListWidget* listoprs_;

@@ -42,10 +42,11 @@ int CodeToucheVB(int cleQt, Qt::KeyboardModifiers modificateurs) {
     return 0;
 }
 
-FenetreQuestions::FenetreQuestions(Genre genre, Dialogues& dialogues, QWidget* parent) : QWidget(parent, Qt::Window) {
+FenetreQuestions::FenetreQuestions(Genre genre, Dialogues& dialogues, QWidget* parent, Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)) {
     const bool quiz = genre == Genre::Quiz;
-    if (quiz) editeur_ = std::make_unique<EditeurQuiz>(dialogues);
-    else editeur_ = std::make_unique<EditeurQcm>(dialogues);
+    if (quiz) editeur_ = std::make_shared<EditeurQuiz>(dialogues);
+    else editeur_ = std::make_shared<EditeurQcm>(dialogues);
     setObjectName(quiz ? "QuizEdit" : "QcmEdit");
     setWindowTitle(quiz ? "Editeur des questions Quiz " : "Editeur des questions QCM");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -108,29 +109,57 @@ FenetreQuestions::FenetreQuestions(Genre genre, Dialogues& dialogues, QWidget* p
     l->addLayout(allerA);
 
     const auto relie = [this](QPushButton* b, auto action) {
-        connect(b, &QPushButton::clicked, this, [this, action] {
-            action();
-            Affiche();
-        });
+        connect(b, &QPushButton::clicked, this, [this, action] { Demande(action); });
     };
-    relie(precedente_, [this] { editeur_->precedente_Click(); });
-    relie(Suivante_, [this] { editeur_->Suivante_Click(); });
-    relie(Modifier_, [this] { editeur_->Modifier_Click(); });
-    relie(nouvelle_, [this] { editeur_->nouvelle_Click(); });
-    relie(Valider_, [this] { editeur_->Valider_Click(TextesDesBoites()); });
-    relie(Annuler_, [this] { editeur_->Annuler_Click(); });
-    relie(Command1_, [this] { editeur_->Command1_Click(); });
+    relie(precedente_, [](EditeurQuestions& e) { e.precedente_Click(); });
+    relie(Suivante_, [](EditeurQuestions& e) { e.Suivante_Click(); });
+    relie(Modifier_, [](EditeurQuestions& e) { e.Modifier_Click(); });
+    relie(nouvelle_, [](EditeurQuestions& e) { e.nouvelle_Click(); });
+    relie(Annuler_, [](EditeurQuestions& e) { e.Annuler_Click(); });
+    relie(Command1_, [](EditeurQuestions& e) { e.Command1_Click(); });
+    connect(Valider_, &QPushButton::clicked, this, [this] {
+        Demande([boites = TextesDesBoites()](EditeurQuestions& e) { e.Valider_Click(boites); });
+    });
 
-    editeur_->Form_Load();
-    Affiche();
+    AppelleModele(this, passerelle_, editeur_, [](EditeurQuestions& e) {
+        const bool absent = !e.Form_Load();
+        return [absent, vue = VueDe(e)](FenetreQuestions& f) { f.Charge(absent, vue); };
+    });
 }
 
-FenetreQuestions* FenetreQuestions::Ouvre(Genre genre, Dialogues& dialogues, QWidget& appelante) {
-    auto fenetre = std::make_unique<FenetreQuestions>(genre, dialogues);
-    if (fenetre->FichierEditeurAbsent()) return nullptr;
-    CentreFenetre(*fenetre, appelante);
-    fenetre->show();
+FenetreQuestions* FenetreQuestions::Ouvre(Genre genre, Dialogues& dialogues, QWidget& appelante,
+                                          Passerelle passerelle) {
+    auto fenetre = std::make_unique<FenetreQuestions>(genre, dialogues, nullptr, std::move(passerelle));
+    if (fenetre->chargement_ == Chargement::Absent) return nullptr;
+    fenetre->appelante_ = &appelante;
+    fenetre->ouverte_ = true;
+    if (fenetre->chargement_ == Chargement::Lu) fenetre->MontreSurAppelante();
     return fenetre.release(); // deletes itself when closed
+}
+
+void FenetreQuestions::Charge(bool absent, const Vue& vue) {
+    chargement_ = absent ? Chargement::Absent : Chargement::Lu;
+    Affiche(vue);
+    if (!ouverte_) return;
+    if (absent) deleteLater();
+    else MontreSurAppelante();
+}
+
+void FenetreQuestions::MontreSurAppelante() {
+    if (appelante_) CentreFenetre(*this, *appelante_);
+    show();
+}
+
+FenetreQuestions::Vue FenetreQuestions::VueDe(const EditeurQuestions& e) {
+    return {.Questions = e.Vue(), .Command1Actif = e.Commande1Active()};
+}
+
+template <typename Action>
+void FenetreQuestions::Demande(Action action) {
+    AppelleModele(this, passerelle_, editeur_, [action](EditeurQuestions& e) {
+        action(e);
+        return [vue = VueDe(e)](FenetreQuestions& f) { f.Affiche(vue); };
+    });
 }
 
 std::vector<std::string> FenetreQuestions::TextesDesBoites() const {
@@ -139,8 +168,8 @@ std::vector<std::string> FenetreQuestions::TextesDesBoites() const {
     return textes;
 }
 
-void FenetreQuestions::Affiche() {
-    const VueQuestions& v = editeur_->Vue();
+void FenetreQuestions::Affiche(const Vue& vue) {
+    const VueQuestions& v = vue.Questions;
     QPalette palette = boites_.front()->palette();
     palette.setColor(QPalette::Text, v.modeEdition ? kBleuEdition : kRougeConsultation);
     for (std::size_t i = 0; i < boites_.size(); ++i) {
@@ -153,7 +182,7 @@ void FenetreQuestions::Affiche() {
         w->setVisible(!v.modeEdition);
     Valider_->setVisible(v.modeEdition);
     Annuler_->setVisible(v.modeEdition);
-    Command1_->setEnabled(editeur_->Commande1Active());
+    Command1_->setEnabled(vue.Command1Actif);
     precedente_->setEnabled(v.precedenteActif);
     Suivante_->setEnabled(v.suivanteActif);
     numquest_->setText(QString::number(v.numquest));
@@ -167,8 +196,14 @@ bool FenetreQuestions::eventFilter(QObject* objet, QEvent* e) {
         auto* touche = static_cast<QKeyEvent*>(e);
         const int code = CodeToucheVB(touche->key(), touche->modifiers());
         if (e->type() == QEvent::KeyPress && code == kToucheEntree) {
-            if (editeur_->Text1_KeyDown(code, DepuisQString(Text1_->text()))) Text1_->clear();
-            Affiche();
+            AppelleModele(this, passerelle_, editeur_,
+                          [code, texte = DepuisQString(Text1_->text())](EditeurQuestions& editeur) {
+                              const bool vide = editeur.Text1_KeyDown(code, texte);
+                              return [vide, vue = VueDe(editeur)](FenetreQuestions& f) {
+                                  if (vide) f.Text1_->clear();
+                                  f.Affiche(vue);
+                              };
+                          });
             return true;
         }
         if (e->type() == QEvent::KeyRelease && !touche->isAutoRepeat() && EditeurQuestions::Text1_KeyUp(code))
@@ -178,7 +213,7 @@ bool FenetreQuestions::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void FenetreQuestions::closeEvent(QCloseEvent* e) {
-    editeur_->Form_Unload();
+    passerelle_.VersMoteur([editeur = editeur_] { editeur->Form_Unload(); });
     e->accept();
 }
 

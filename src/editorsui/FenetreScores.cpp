@@ -35,8 +35,8 @@ QString LigneAffichee(const std::string& ligne) {
 
 } // namespace
 
-FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(scores) {
+FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent, Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)), editeur_(std::make_shared<EditeurScores>(scores)) {
     setObjectName("scoresedit");
     setWindowTitle("EDITION DES SCORES");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -109,67 +109,80 @@ FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent)
     connect(scoresmot_, &QListWidget::itemDoubleClicked, this,
             [this] { DoubleClic(EditeurScores::Liste::ScoresMot, scoresmot_); });
     connect(score_, &QLineEdit::returnPressed, this, [this] {
-        editeur_.Entree(DepuisQString(score_->text()));
-        Affiche();
+        Demande([saisie = DepuisQString(score_->text())](EditeurScores& e) { e.Entree(saisie); });
     });
-    connect(Command6, &QPushButton::clicked, this, [this] {
-        editeur_.Oui();
-        Affiche();
-    });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        editeur_.Non();
-        Affiche();
-    });
-    connect(Command10_, &QPushButton::clicked, this, [this] {
-        editeur_.DemandeEffacement();
-        Affiche();
-    });
-    connect(Command44, &QPushButton::clicked, this, [this] {
-        editeur_.AnnuleEffacement();
-        Affiche();
-    });
-    connect(Command55, &QPushButton::clicked, this, [this] {
-        editeur_.ConfirmeEffacement();
-        Affiche();
-        close();
-    });
-    connect(ReyCommand4_, &QPushButton::clicked, this, [this] { editeur_.Exporte(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Demande([](EditeurScores& e) { e.Oui(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Demande([](EditeurScores& e) { e.Non(); }); });
+    connect(Command10_, &QPushButton::clicked, this,
+            [this] { Demande([](EditeurScores& e) { e.DemandeEffacement(); }); });
+    connect(Command44, &QPushButton::clicked, this, [this] { Demande([](EditeurScores& e) { e.AnnuleEffacement(); }); });
+    // The window closes once the wipe is done (Affiche).
+    connect(Command55, &QPushButton::clicked, this,
+            [this] { Demande([](EditeurScores& e) { e.ConfirmeEffacement(); }); });
+    connect(ReyCommand4_, &QPushButton::clicked, this,
+            [this] { passerelle_.VersMoteur([e = editeur_] { e->Exporte(); }); });
 
-    editeur_.Charge();
-    Affiche();
+    Demande([](EditeurScores& e) { e.Charge(); });
     if (opener) {
         adjustSize();
         CentreFenetre(*this, *opener);
     }
 }
 
-void FenetreScores::DoubleClic(EditeurScores::Liste liste, QListWidget* widget) {
-    if (editeur_.DoubleClic(liste, widget->currentRow())) {
-        score_->clear();
-        score_->setFocus();
-    }
-    Affiche();
+FenetreScores::Vue FenetreScores::VueDe(const EditeurScores& e) {
+    return {.LignesScores = e.LignesScores(),
+            .LignesScoresMot = e.LignesScoresMot(),
+            .PseudoChoisi = e.PseudoChoisi(),
+            .SaisieVisible = e.SaisieVisible(),
+            .ConfirmationVisible = e.ConfirmationVisible(),
+            .Msg = e.Msg(),
+            .Label12 = e.Label12(),
+            .EffacementVisible = e.EffacementVisible(),
+            .Command10Actif = e.Command10Actif(),
+            .ReyCommand4Actif = e.ReyCommand4Actif(),
+            .Ferme = e.Ferme()};
 }
 
-void FenetreScores::Affiche() {
+template <typename Action>
+void FenetreScores::Demande(Action action) {
+    AppelleModele(this, passerelle_, editeur_, [action](EditeurScores& e) {
+        action(e);
+        return [vue = VueDe(e)](FenetreScores& f) { f.Affiche(vue); };
+    });
+}
+
+void FenetreScores::DoubleClic(EditeurScores::Liste liste, QListWidget* widget) {
+    AppelleModele(this, passerelle_, editeur_, [liste, ligne = widget->currentRow()](EditeurScores& e) {
+        const bool choisi = e.DoubleClic(liste, ligne);
+        return [choisi, vue = VueDe(e)](FenetreScores& f) {
+            if (choisi) {
+                f.score_->clear();
+                f.score_->setFocus();
+            }
+            f.Affiche(vue);
+        };
+    });
+}
+
+void FenetreScores::Affiche(const Vue& vue) {
     const auto remplit = [](QListWidget* widget, const std::vector<std::string>& lignes) {
         const int courant = widget->currentRow();
         widget->clear();
         for (const std::string& l : lignes) widget->addItem(LigneAffichee(l));
         widget->setCurrentRow(courant < widget->count() ? courant : -1);
     };
-    remplit(scores_, editeur_.LignesScores());
-    remplit(scoresmot_, editeur_.LignesScoresMot());
-    const bool saisie = editeur_.SaisieVisible();
-    for (QWidget* w : std::initializer_list<QWidget*>{score_, Label71_, Label72_, Label73_}) w->setVisible(saisie);
-    Label73_->setText(VersQString(editeur_.PseudoChoisi()));
-    if (!saisie) score_->clear();
-    Frame3_->setVisible(editeur_.ConfirmationVisible());
-    msg_->setText(VersQString(editeur_.Msg()));
-    Label12_->setText(VersQString(editeur_.Label12()));
-    FrameRAZ_->setVisible(editeur_.EffacementVisible());
-    Command10_->setEnabled(editeur_.Command10Actif());
-    ReyCommand4_->setEnabled(editeur_.ReyCommand4Actif());
+    remplit(scores_, vue.LignesScores);
+    remplit(scoresmot_, vue.LignesScoresMot);
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, Label71_, Label72_, Label73_}) w->setVisible(vue.SaisieVisible);
+    Label73_->setText(VersQString(vue.PseudoChoisi));
+    if (!vue.SaisieVisible) score_->clear();
+    Frame3_->setVisible(vue.ConfirmationVisible);
+    msg_->setText(VersQString(vue.Msg));
+    Label12_->setText(VersQString(vue.Label12));
+    FrameRAZ_->setVisible(vue.EffacementVisible);
+    Command10_->setEnabled(vue.Command10Actif);
+    ReyCommand4_->setEnabled(vue.ReyCommand4Actif);
+    if (vue.Ferme) close();
 }
 
 } // namespace zq

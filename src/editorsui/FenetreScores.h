@@ -2,8 +2,10 @@
 // The window scoresedit: both score lists, the entry of one value with its confirmation, the wipe
 // confirmation and the export.
 #include "editors/EditeurScores.h"
+#include "platform/Passerelle.h"
 
 #include <QWidget>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -16,16 +18,34 @@ namespace zq {
 class FenetreScores final : public QWidget {
     Q_OBJECT
 public:
-    // Filled at once (Form_Load). opener: the window it opens over (none: where the platform puts it).
-    explicit FenetreScores(Scores& scores, QWidget* opener = nullptr, QWidget* parent = nullptr);
-
-    EditeurScores& Editeur() { return editeur_; }
+    // Filled as the editor loads (Form_Load). opener: the window it opens over (none: where the
+    // platform puts it).
+    explicit FenetreScores(Scores& scores, QWidget* opener = nullptr, QWidget* parent = nullptr,
+                           Passerelle passerelle = {});
 
 private:
+    struct Vue {
+        std::vector<std::string> LignesScores;
+        std::vector<std::string> LignesScoresMot;
+        std::string PseudoChoisi;
+        bool SaisieVisible = false;
+        bool ConfirmationVisible = false;
+        std::string Msg;
+        std::string Label12;
+        bool EffacementVisible = false;
+        bool Command10Actif = true;
+        bool ReyCommand4Actif = true;
+        bool Ferme = false;
+    };
+    static Vue VueDe(const EditeurScores& e);
+    // Runs action on the editor on the engine's thread, then shows the editor.
+    template <typename Action>
+    void Demande(Action action);
     void DoubleClic(EditeurScores::Liste liste, QListWidget* widget);
-    void Affiche();
+    void Affiche(const Vue& vue);
 
-    EditeurScores editeur_;
+    Passerelle passerelle_;
+    std::shared_ptr<EditeurScores> editeur_;
     QListWidget* scores_;
     QListWidget* scoresmot_;
     QLineEdit* score_;

@@ -24,8 +24,9 @@ QLabel* Etiquette(const QString& texte, QWidget* parent, const QString& nom = {}
 } // namespace
 
 FenetreVotes::FenetreVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues,
-                           QWidget* parent)
-    : QWidget(parent, Qt::Window), editeur_(baseVotes, sondage, bouton, dialogues) {
+                           QWidget* parent, Passerelle passerelle)
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurVotes>(baseVotes, sondage, bouton, dialogues)) {
     setObjectName("Votes");
     setWindowTitle("Module de vote");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,30 +88,36 @@ FenetreVotes::FenetreVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAcces
     connect(ValiderVote, &QPushButton::clicked, this, [this] {
         std::array<std::string, 6> textes;
         for (std::size_t i = 0; i < 6; ++i) textes[i] = DepuisQString(Text_[i]->text());
-        if (editeur_.ValiderVote_Click(textes)) close();
+        AppelleModele(this, passerelle_, editeur_, [textes](EditeurVotes& e) {
+            return [enregistre = e.ValiderVote_Click(textes)](FenetreVotes& f) {
+                if (enregistre) f.close();
+            };
+        });
     });
+    // The confirmation box waits on the engine's thread, not here.
     connect(Editer, &QPushButton::clicked, this, [this] {
-        if (editeur_.Editer_Click()) AfficheSaisie();
+        AppelleModele(this, passerelle_, editeur_, [](EditeurVotes& e) {
+            return [supprime = e.Editer_Click()](FenetreVotes& f) {
+                if (supprime) f.AfficheSaisie();
+            };
+        });
     });
-    connect(ArretVote_, &QPushButton::clicked, this, [this] {
-        editeur_.ArretVote_Click();
-        ArretVote_->setEnabled(editeur_.ArretVoteDisponible());
-    });
-    connect(Continuer, &QPushButton::clicked, this, [this] {
-        editeur_.Continuer_Click();
-        ArretVote_->setEnabled(editeur_.ArretVoteDisponible());
-    });
+    connect(ArretVote_, &QPushButton::clicked, this, [this] { ChangeEtat([](EditeurVotes& e) { e.ArretVote_Click(); }); });
+    connect(Continuer, &QPushButton::clicked, this, [this] { ChangeEtat([](EditeurVotes& e) { e.Continuer_Click(); }); });
     connect(FermerSansValider, &QPushButton::clicked, this, [this] {
-        editeur_.FermerSansValider_Click();
+        passerelle_.VersMoteur([e = editeur_] { e->FermerSansValider_Click(); });
         close();
     });
 
-    Form_Load();
+    AppelleModele(this, passerelle_, editeur_, [](EditeurVotes& e) {
+        auto resultats = e.Form_Load();
+        return [resultats, arret = e.ArretVoteDisponible()](FenetreVotes& f) { f.Form_Load(resultats, arret); };
+    });
 }
 
 FenetreVotes* FenetreVotes::Ouvre(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton,
-                                 Dialogues& dialogues, QWidget& fenetreParametres) {
-    auto* fenetre = new FenetreVotes(baseVotes, sondage, bouton, dialogues);
+                                 Dialogues& dialogues, QWidget& fenetreParametres, Passerelle passerelle) {
+    auto* fenetre = new FenetreVotes(baseVotes, sondage, bouton, dialogues, nullptr, std::move(passerelle));
     CentreFenetre(*fenetre, fenetreParametres);
     fenetre->show();
     return fenetre;
@@ -121,15 +128,22 @@ void FenetreVotes::AfficheSaisie() {
     saisie_->show();
 }
 
-void FenetreVotes::Form_Load() {
-    const auto r = editeur_.Form_Load();
+template <typename Action>
+void FenetreVotes::ChangeEtat(Action action) {
+    AppelleModele(this, passerelle_, editeur_, [action](EditeurVotes& e) {
+        action(e);
+        return [arret = e.ArretVoteDisponible()](FenetreVotes& f) { f.ArretVote_->setEnabled(arret); };
+    });
+}
+
+void FenetreVotes::Form_Load(const std::optional<ResultatsVote>& r, bool arretVoteDisponible) {
     if (!r) {
         AfficheSaisie();
         return;
     }
     saisie_->hide();
     Frame1_->show();
-    ArretVote_->setEnabled(editeur_.ArretVoteDisponible());
+    ArretVote_->setEnabled(arretVoteDisponible);
     AffQuestion_->setText(VersQString(r->objet.Question));
     for (std::size_t k = 1; k <= 5; ++k) {
         AffChoix_[k]->setText(VersQString(r->objet.Reponse[k]));

@@ -1,9 +1,11 @@
 #pragma once
 // The window Votes ("Module de vote"): the entry of a new poll, or the running poll's results.
 #include "editors/EditeurVotes.h"
+#include "platform/Passerelle.h"
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -15,20 +17,23 @@ namespace zq {
 class FenetreVotes final : public QWidget {
     Q_OBJECT
 public:
+    // The editor runs on the engine's thread: `bouton` hears of the poll from there.
     FenetreVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, Passerelle passerelle = {});
 
     // Opens the window centred over the settings window; it deletes itself when closed.
     static FenetreVotes* Ouvre(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton,
-                               Dialogues& dialogues, QWidget& fenetreParametres);
-
-    EditeurVotes& Editeur() { return editeur_; }
+                               Dialogues& dialogues, QWidget& fenetreParametres, Passerelle passerelle = {});
 
 private:
-    void Form_Load();
+    void Form_Load(const std::optional<ResultatsVote>& resultats, bool arretVoteDisponible);
     void AfficheSaisie();
+    // Stops or continues the poll, then shows whether it can be stopped.
+    template <typename Action>
+    void ChangeEtat(Action action);
 
-    EditeurVotes editeur_;
+    Passerelle passerelle_;
+    std::shared_ptr<EditeurVotes> editeur_;
     QWidget* saisie_;
     QGroupBox* Frame1_;
     std::array<QLineEdit*, 6> Text_{}; // Text1..Text6
