@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -149,7 +150,8 @@ void FenetreAccueil::Demande(Action action) {
 }
 
 void FenetreAccueil::showEvent(QShowEvent* e) {
-    Demande([](EditeurAccueil& ed) { ed.Charge(); });
+    // A window restored from its minimised state keeps what is being typed.
+    if (!e->spontaneous()) Demande([](EditeurAccueil& ed) { ed.Charge(); });
     QWidget::showEvent(e);
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -35,10 +36,13 @@ FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLa
 }
 
 void FenetreRaisonKick::showEvent(QShowEvent* e) {
-    // A newer reason may have come from the remote control since the window was last shown.
-    AppelleModele(this, passerelle_, editeur_, [](EditeurRaisonKick& ed) {
-        return [raison = ed.Charge()](FenetreRaisonKick& f) { f.RaisonKick_->setText(VersQString(raison)); };
-    });
+    // A newer reason may have come from the remote control since the window was last shown; a
+    // window restored from its minimised state keeps what is being typed.
+    if (!e->spontaneous()) {
+        AppelleModele(this, passerelle_, editeur_, [](EditeurRaisonKick& ed) {
+            return [raison = ed.Charge()](FenetreRaisonKick& f) { f.RaisonKick_->setText(VersQString(raison)); };
+        });
+    }
     QWidget::showEvent(e);
 }
 

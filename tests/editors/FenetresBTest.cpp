@@ -166,6 +166,40 @@ TEST(FenetreAccueil, ModifierPuisValider) {
     EXPECT_NE(perso.findChild<QLineEdit*>("annonceperso"), nullptr);
 }
 
+// Restoring a minimised window shows it again as it was, text being typed included.
+TEST(FenetresReduites, GardentLaSaisieEnCours) {
+    AppliTemp appli;
+    ReglagesAccueil reglages;
+    reglages.TexteAccueilPublic = "Ancien";
+    FenetreAccueil accueil(GenreAccueil::Public, reglages, {});
+    accueil.show();
+    Clic(accueil, "Modifier");
+    auto* boite = Controle<QLineEdit>(accueil, "annonceaccueil");
+    ASSERT_TRUE(boite);
+    boite->setText("En cours");
+    accueil.showMinimized();
+    accueil.showNormal();
+    EXPECT_EQ(boite->text(), "En cours");
+    EXPECT_FALSE(boite->isReadOnly());
+    EXPECT_TRUE(Controle(accueil, "Valider")->isEnabled());
+
+    appli.Ecrit("francais.lng", Donnee("francais.lng"));
+    TextesLangue textes;
+    ASSERT_EQ(textes.LitFichierLangue(appli.Fichier("francais.lng")), ResultatLangue::Ok);
+    FenetreRaisonKick kick(textes, appli.Fichier("francais.lng"));
+    kick.show();
+    auto* raison = Controle<QLineEdit>(kick, "RaisonKick");
+    ASSERT_TRUE(raison);
+    raison->setText("En cours");
+    kick.showMinimized();
+    kick.showNormal();
+    EXPECT_EQ(raison->text(), "En cours");
+    // Shown again after being hidden, it reads the file afresh.
+    kick.hide();
+    kick.show();
+    EXPECT_EQ(raison->text(), VersQString(textes.Q(33)));
+}
+
 TEST(FenetreMessage, ErreurPuisEnvoi) {
     SommeilVirtuel sommeil;
     std::vector<std::string> envois;
