@@ -21,18 +21,28 @@ void MessageSupport::Envoi(const std::string& Pseudo, const std::string& Visio, 
         return;
     }
     if (Pseudo.empty() || Visio.empty() || Email.empty() || Texte.empty()) {
-        couleurCadre_ = kRouge;
-        cadre_ = PlaceCadre::SurTexte;
-        label7_ = kErreur;
-        couleurLabel7_ = kBlanc;
-        caption_ = kCorrige;
+        MontreErreur(kErreur);
         return;
     }
     const std::string separateur = "#£"_cp;
-    if (appels_.EnvoiSocket) appels_.EnvoiSocket("MSG" + Pseudo + separateur + Visio + separateur + Email + separateur + Texte);
+    const std::string record = "MSG" + Pseudo + separateur + Visio + separateur + Email + separateur + Texte;
+    // Sent anyway, it would make the socket fail and close the server link for the rest of the run.
+    if (!LienServeur::TientDansUnDatagramme(record)) {
+        MontreErreur(kTropLong);
+        return;
+    }
+    if (appels_.EnvoiSocket) appels_.EnvoiSocket(record);
     couleurCadre_ = kVert;
     label7_ = kEnCours;
     sommeil_.Dors(1000);
+}
+
+void MessageSupport::MontreErreur(const std::string& texte) {
+    couleurCadre_ = kRouge;
+    cadre_ = PlaceCadre::SurTexte;
+    label7_ = texte;
+    couleurLabel7_ = kBlanc;
+    caption_ = kCorrige;
 }
 
 void MessageSupport::MontreMessageTransmis() {

@@ -22,6 +22,7 @@ public:
     static inline const std::string kEnvoyer = "Envoyer le message au support";
     static inline const std::string kCorrige = "OK je corrige";
     static inline const std::string kErreur = "Erreur ! Au moins un champ n'est pas rempli !";
+    static inline const std::string kTropLong = "Erreur ! Message trop long, raccourcissez le texte !";
     static inline const std::string kEnCours = "Message en cours d'acheminement ...";
     // VB colours (blue in the high byte).
     static constexpr std::uint32_t kRouge = 0xFF;
@@ -47,6 +48,9 @@ public:
     std::uint32_t CouleurLabel7() const { return couleurLabel7_; }
 
 private:
+    // Frame1 in red over the message box with the text, until the operator acknowledges it.
+    void MontreErreur(const std::string& texte);
+
     Sommeil& sommeil_;
     AppelsMessageSupport appels_;
     std::string caption_ = kEnvoyer;

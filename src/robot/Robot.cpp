@@ -26,9 +26,12 @@ Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
       annonces(services.minuteries, sortie, etat, reglagesAnnonces, BasculeEspace),
       modPart(reglagesModPart, vueModPart, sortie, services),
       misesAJour(plateforme.ftp, ParametresFtpServeur(installation)),
-      lienServeur(plateforme.socket, services.dialogues, sortie, misesAJour, ParametresLien::Depuis(installation),
-                  reglagesLien,
-                  AppelsLienServeur{[this] { return attachement.EnvoiHandles(0, "Zenquil"); },
+      lienServeur(plateforme.socket, services.dialogues, sortie, misesAJour, attachement,
+                  ParametresLien::Depuis(installation), reglagesLien,
+                  AppelsLienServeur{[this] {
+                                        return modele ? FenetreRapportee{modele->hWndReglages(), modele->TitreFenetre()}
+                                                      : FenetreRapportee{};
+                                    },
                                     [this](const std::string& texte) { services.dialogues.Notifie(texte); },
                                     [this] {
                                         if (MessageTransmisSupport) MessageTransmisSupport();
@@ -166,7 +169,8 @@ void Robot::CreeModele() {
 }
 
 void Robot::InitialiseConnexion() {
-    lienServeur.EnvoiSocket(attachement.EnvoiHandles(0, "Zenquil"));
+    if (modele) modele->MetTitre();
+    lienServeur.EnvoiHandles();
     if (jeux) {
         jeux->blagues.Reinitialise();
         jeux->fouras.NumEnigme = 0;

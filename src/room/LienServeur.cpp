@@ -15,8 +15,9 @@ ParametresLien ParametresLien::Depuis(const ParametresInstallation& installation
 }
 
 LienServeur::LienServeur(Datagrammes& socket, Dialogues& dialogues, SortieSalle& sortie, MisesAJour& misesAJour,
-                         ParametresLien parametres, const ReglagesLienServeur& reglages, AppelsLienServeur appels)
-    : socket_(socket), dialogues_(dialogues), sortie_(sortie), misesAJour_(misesAJour),
+                         const Attachement& attachement, ParametresLien parametres, const ReglagesLienServeur& reglages,
+                         AppelsLienServeur appels)
+    : socket_(socket), dialogues_(dialogues), sortie_(sortie), misesAJour_(misesAJour), attachement_(attachement),
       parametres_(std::move(parametres)), reglages_(reglages), appels_(std::move(appels)) {
     socket_.SurReception([this](const Datagramme& d) { Socket_DataArrival(d); });
     socket_.SurErreur([this](int numero, const std::string& description) { Socket_Error(numero, description); });
@@ -45,17 +46,27 @@ void LienServeur::EnvoiSocket(const std::string& message) {
     socket_.Envoie(FabriqueTrame(message, parametres_.CleTrames), adresseServeur_, parametres_.PortServeur);
 }
 
+void LienServeur::EnvoiHandles() {
+    const FenetreRapportee reglages = appels_.FenetreReglages ? appels_.FenetreReglages() : FenetreRapportee{};
+    EnvoiSocket(attachement_.EnvoiHandles(reglages.hWnd, reglages.Titre));
+}
+
+bool LienServeur::TientDansUnDatagramme(const std::string& message) {
+    // The largest UDP payload over IPv4; the frame's length does not depend on the key.
+    constexpr std::size_t kTailleMax = 65507;
+    return FabriqueTrame(message, {}).size() <= kTailleMax;
+}
+
 void LienServeur::Socket_DataArrival(const Datagramme& datagramme) {
     if (!socket_.Ouvert()) return;
-    // The frame key is no authenticator: only the configured server is heard.
-    if (adresseServeur_.empty() || datagramme.adresse != adresseServeur_ ||
-        datagramme.port != parametres_.PortServeur)
-        return;
+    // The frame key is no authenticator: only the configured server's address is heard (it may
+    // answer from any of its ports).
+    if (adresseServeur_.empty() || datagramme.adresse != adresseServeur_) return;
     const std::string message = DecodeTrame(datagramme.octets, parametres_.CleTrames);
     if (message.empty()) return;
 
     if (message == "HANDLESVP") {
-        if (appels_.RapportHandles) EnvoiSocket(appels_.RapportHandles());
+        EnvoiHandles();
     } else if (message.starts_with("SVC")) {
         traiteSVC(message);
     } else if (message.starts_with("MSGINI")) {

@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Datagrammes.h"
 #include "platform/Dialogues.h"
+#include "room/Attachement.h"
 #include "room/MisesAJour.h"
 #include "room/SortieSalle.h"
 
@@ -32,11 +33,16 @@ struct ReglagesLienServeur {
     bool BloqueMsgExt = false; // the server's service messages are refused
 };
 
+// The settings window as the handles report names it.
+struct FenetreRapportee {
+    Hwnd hWnd = 0;     // 0 until the window exists
+    std::string Titre; // its caption, as the window shows it
+};
+
 // What the link reaches outside the room engine; the application wires each one.
 struct AppelsLienServeur {
-    // The handles report text (Attachement::EnvoiHandles with the settings window's handle and
-    // the main window's caption).
-    std::function<std::string()> RapportHandles;
+    // The settings window, asked each time the handles report is sent.
+    std::function<FenetreRapportee()> FenetreReglages;
     // The main window shows the last initial message to the operator.
     std::function<void(const std::string&)> MontreMsgIni;
     // The support-message window: Frame1 turns kCouleurMessageTransmis and moves to the top of
@@ -51,7 +57,8 @@ public:
     static inline const std::string kTextePortImpossible = "Impossible d'ouvrir un port !!";
 
     LienServeur(Datagrammes& socket, Dialogues& dialogues, SortieSalle& sortie, MisesAJour& misesAJour,
-                ParametresLien parametres, const ReglagesLienServeur& reglages, AppelsLienServeur appels = {});
+                const Attachement& attachement, ParametresLien parametres, const ReglagesLienServeur& reglages,
+                AppelsLienServeur appels = {});
     ~LienServeur();
     LienServeur(const LienServeur&) = delete;
     LienServeur& operator=(const LienServeur&) = delete;
@@ -61,6 +68,11 @@ public:
     bool InitSock();
     // Frames the message and sends it to the server; nothing once the link is closed.
     void EnvoiSocket(const std::string& message);
+    // The handles report, at each attach and on the server's request.
+    void EnvoiHandles();
+    // The framed message fits one datagram: a longer one would make the socket fail and close
+    // the link for the rest of the run.
+    static bool TientDansUnDatagramme(const std::string& message);
     void Socket_DataArrival(const Datagramme& datagramme);
     // Reports the error and closes the link for the rest of the run.
     void Socket_Error(int numero, const std::string& description);
@@ -85,6 +97,7 @@ private:
     Dialogues& dialogues_;
     SortieSalle& sortie_;
     MisesAJour& misesAJour_;
+    const Attachement& attachement_;
     ParametresLien parametres_;
     const ReglagesLienServeur& reglages_;
     AppelsLienServeur appels_;

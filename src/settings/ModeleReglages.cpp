@@ -775,9 +775,21 @@ void ModeleReglages::QueueLitconfig(bool humourDemande) {
 
 void ModeleReglages::LitFichiersQuestionsPerso() { j_.fichiersPerso.LitFichiersQuestionsPerso(); }
 
+ModeleReglages::~ModeleReglages() {
+    if (hWnd_ != 0) s_.services.fenetres.DetruitFenetre(hWnd_);
+}
+
 void ModeleReglages::Charge() {
+    // The window exists from its load on: the maker's server is told its handle.
+    if (hWnd_ == 0) hWnd_ = s_.services.fenetres.CreeFenetre(0, kClasseFenetre, titre_);
     litconfig();
     LitFichiersQuestionsPerso();
+}
+
+void ModeleReglages::MetTitre() {
+    titre_ = s_.etat.PseudoRobot + "  -  Zenquil V" + kVersionRobot;
+    if (hWnd_ != 0) s_.services.fenetres.ModifieTexte(hWnd_, titre_);
+    Change("Reglages");
 }
 
 void ModeleReglages::Active() {
@@ -785,8 +797,7 @@ void ModeleReglages::Active() {
     // must not start everything twice.
     if (PremiereActivation_) return;
     PremiereActivation_ = true;
-    titre_ = s_.etat.PseudoRobot + "  -  Zenquil V" + kVersionRobot;
-    Change("Reglages");
+    MetTitre();
     s_.services.sommeil.Dors(500);
     s_.veille.JeuxEnPause = false;
     for (const std::string& commande : r_.fenetre.CommandesDemarrage) {

@@ -136,7 +136,11 @@ inline constexpr std::uint32_t CouleurJeuRefuse = 0xC0FFC0; // pale green
 
 class ModeleReglages {
 public:
+    // The class of the window's entry in the window table.
+    static constexpr const char* kClasseFenetre = "ThunderRT6FormDC";
+
     ModeleReglages(ReglagesRobot reglages, JeuxReglages jeux, SalleReglages salle, AppelsReglages appels);
+    ~ModeleReglages();
     ModeleReglages(const ModeleReglages&) = delete;
     ModeleReglages& operator=(const ModeleReglages&) = delete;
 
@@ -151,8 +155,12 @@ public:
     std::vector<std::string> NomsControles() const;
 
     // --- Life cycle ---
-    // Form_Load: the settings file, then the personal question files.
+    // Form_Load: the window's entry in the window table, the settings file, then the personal
+    // question files.
     void Charge();
+    // The caption from the robot's nickname: set when the robot attaches, and again at the first
+    // activation.
+    void MetTitre();
     // Form_Activate: the start-up sequence, once per run.
     void Active();
     bool PremiereActivation() const { return PremiereActivation_; }
@@ -226,8 +234,9 @@ public:
     void MontrePause(const std::string& parQui, const std::string& heure);
     void FinPause();
 
-    // The caption set by the first activation.
     const std::string& TitreFenetre() const { return titre_; }
+    // The window's handle in the window table; 0 until the window is loaded.
+    Hwnd hWndReglages() const { return hWnd_; }
 
 private:
     struct RegleTempo {
@@ -292,6 +301,7 @@ private:
     bool PremiereActivation_ = false;
     bool enChargement_ = false;
     std::string titre_;
+    Hwnd hWnd_ = 0;
 };
 
 } // namespace zq

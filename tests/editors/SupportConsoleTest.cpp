@@ -1,10 +1,21 @@
 // The support message and the room console.
 #include "editors/ConsoleSalle.h"
 #include "editors/MessageSupport.h"
+#include "core/Trame.h"
+#include "platform/ClientFtp.h"
 #include "room/LienServeur.h"
+#include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Outils.h"
+#include "support/PortsLibres.h"
 
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QTest>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace zq::test {
 namespace {
@@ -54,6 +65,65 @@ TEST_F(Support, UnFormulaireCompletEnvoieLEnregistrementExact) {
     EXPECT_EQ(support.Label7(), LienServeur::kTexteMessageTransmis);
     EXPECT_EQ(support.CouleurCadre(), LienServeur::kCouleurMessageTransmis);
     EXPECT_FALSE(support.EnvoiActif());
+}
+
+// The window on a real server link, the maker's server played by a socket on 127.0.0.1.
+struct SupportSurLeLien : ::testing::Test {
+    SupportSurLeLien() {
+        EXPECT_TRUE(serveur.bind(QHostAddress::LocalHost, 0));
+        ParametresLien parametres;
+        parametres.CleTrames = "CleDeTest";
+        parametres.HoteServeur = "127.0.0.1";
+        parametres.PortServeur = serveur.localPort();
+        const int premier = PlageLibre(5);
+        parametres.PortsLocaux = {premier, premier + 4};
+        lien = std::make_unique<LienServeur>(socket, banc.dialogues, banc.sortie, maj, attachement, parametres, reglages);
+        EXPECT_TRUE(lien->InitSock());
+    }
+    // The next datagram the server receives, or nullopt after the delay.
+    std::optional<QNetworkDatagram> Recu(int delaiMs) {
+        if (!QTest::qWaitFor([&] { return serveur.hasPendingDatagrams(); }, delaiMs)) return std::nullopt;
+        return serveur.receiveDatagram(70000);
+    }
+
+    AppliTemp appli;
+    BancSalle banc;
+    SondeMuette sonde;
+    Attachement attachement{banc.services, banc.poignees, banc.etat, banc.textes, banc.sortie, sonde, "ID7"};
+    ClientFtp ftp;
+    MisesAJour maj{ftp, ParametresFtp{"127.0.0.1", 1, "u", "p", 1000, 2000, 1000}};
+    ReglagesLienServeur reglages;
+    DatagrammesUdp socket;
+    QUdpSocket serveur;
+    std::unique_ptr<LienServeur> lien;
+    SommeilVirtuel sommeil;
+    MessageSupport support{sommeil, {[this](const std::string& m) { lien->EnvoiSocket(m); }, {}}};
+};
+
+TEST_F(SupportSurLeLien, UnTexteTropLongPourUnDatagrammeEstRefuseAvantTouteEmission) {
+    // "MSG", three fields and three separators, then the text; the frame adds "##" and 32 digits.
+    const std::size_t tientJuste = 65507 - 34 - std::string("MSGMoi#£v#£e#£"_cp).size();
+    for (const std::size_t taille : {std::size_t{70000}, tientJuste + 1}) {
+        SCOPED_TRACE(taille);
+        support.Envoi("Moi", "v", "e", std::string(taille, 'x'));
+        EXPECT_EQ(support.Label7(), MessageSupport::kTropLong);
+        EXPECT_EQ(support.CouleurCadre(), MessageSupport::kRouge);
+        EXPECT_EQ(support.Cadre(), MessageSupport::PlaceCadre::SurTexte);
+        EXPECT_EQ(support.CaptionEnvoi(), MessageSupport::kCorrige);
+        EXPECT_FALSE(Recu(200));
+        support.Envoi("Moi", "v", "e", "x"); // the acknowledging click
+    }
+    EXPECT_TRUE(lien->Ouvert());
+    EXPECT_TRUE(banc.dialogues.Affiches().empty());
+
+    // The longest text that fits arrives whole, and the link stays open.
+    support.Envoi("Moi", "v", "e", std::string(tientJuste, 'x'));
+    const auto recu = Recu(3000);
+    ASSERT_TRUE(recu);
+    EXPECT_EQ(recu->data().size(), 65507);
+    EXPECT_EQ(DecodeTrame(recu->data().toStdString(), "CleDeTest"), "MSGMoi#£v#£e#£"_cp + std::string(tientJuste, 'x'));
+    EXPECT_EQ(support.Label7(), MessageSupport::kEnCours);
+    EXPECT_TRUE(lien->Ouvert());
 }
 
 struct Console : ::testing::Test {

@@ -3,6 +3,7 @@
 #include "core/Trame.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Outils.h"
 #include "support/PortsLibres.h"
 
 #include <QHostAddress>
@@ -23,9 +24,9 @@ using test::PlageLibre;
 
 const std::string kCle = "CleDeTest";
 
-// A socket on 127.0.0.1 that plays the maker's server, or a stranger.
+// A socket on 127.0.0.1 (or another loopback address) that plays the maker's server, or a stranger.
 struct Pair {
-    Pair() { EXPECT_TRUE(socket.bind(QHostAddress::LocalHost, 0)); }
+    explicit Pair(const QHostAddress& adresse = QHostAddress::LocalHost) { EXPECT_TRUE(socket.bind(adresse, 0)); }
     int Port() const { return socket.localPort(); }
     void Envoie(const std::string& octets, int port) {
         socket.writeDatagram(QByteArray(octets.data(), static_cast<qsizetype>(octets.size())), QHostAddress::LocalHost,
@@ -45,20 +46,21 @@ class LienServeurTest : public ::testing::Test {
 protected:
     LienServeurTest() {
         banc.client.Reglages().pseudoRobot = "Zq";
-        banc.Attache();
+        EXPECT_TRUE(attachement.ChoisitFenetre(banc.client.hPanneau()));
         parametres.CleTrames = kCle;
         parametres.HoteServeur = "127.0.0.1";
         parametres.PortServeur = serveur.Port();
         const int premier = PlageLibre(5);
         parametres.PortsLocaux = {premier, premier + 4};
-        appels.RapportHandles = [this] { return rapport; };
+        appels.FenetreReglages = [this] { return reglagesVus; };
         appels.MontreMsgIni = [this](const std::string& t) { msgIniMontres.push_back(t); };
         appels.MessageTransmis = [this] { ++transmis; };
     }
 
     LienServeur& Lien() {
         if (!lien_)
-            lien_ = std::make_unique<LienServeur>(socket, banc.dialogues, banc.sortie, maj, parametres, reglages, appels);
+            lien_ = std::make_unique<LienServeur>(socket, banc.dialogues, banc.sortie, maj, attachement, parametres,
+                                                  reglages, appels);
         return *lien_;
     }
 
@@ -81,6 +83,8 @@ protected:
 
     test::AppliTemp appli;
     test::BancSalle banc;
+    test::SondeMuette sonde;
+    Attachement attachement{banc.services, banc.poignees, banc.etat, banc.textes, banc.sortie, sonde, "ID7"};
     Pair serveur;
     DatagrammesUdp socket;
     ParametresLien parametres;
@@ -89,7 +93,8 @@ protected:
     // Nothing listens there: an update list ends at once.
     MisesAJour maj{ftp, ParametresFtp{"127.0.0.1", 1, "u", "p", 1000, 2000, 1000}};
     AppelsLienServeur appels;
-    std::string rapport = "HANDLES%ID%1%2%titre%Zq  -  Zenquil V2.10%3%FIN";
+    // The settings window as the application reports it.
+    FenetreRapportee reglagesVus{4242, "Zq  -  Zenquil V2.10"};
     std::vector<std::string> msgIniMontres;
     int transmis = 0;
 
@@ -229,8 +234,8 @@ TEST_F(LienServeurTest, MessagesDeServiceRefusesParLeReglage) {
 
 TEST_F(LienServeurTest, SeulLeServeurEstEcoute) {
     Ouvert();
-    Pair etranger;
-    // Right frame, other port of the same machine.
+    Pair etranger(QHostAddress("127.0.0.2"));
+    // Right frame, another address.
     etranger.Envoie(FabriqueTrame("SVC|Paul|0|Etranger", kCle), Lien().PortLocal());
     // The server's address and port, but a frame that fails its check.
     std::string abime = FabriqueTrame("SVC|Paul|0|Abime", kCle);
@@ -244,6 +249,19 @@ TEST_F(LienServeurTest, SeulLeServeurEstEcoute) {
     ServeurDit("SVC|Paul|0|Serveur");
     Achemine();
     EXPECT_EQ(banc.TextesEnvoyes(), std::vector<std::string>{"Serveur"});
+}
+
+TEST_F(LienServeurTest, LeServeurPeutRepondreDUnAutrePort) {
+    Ouvert();
+    // The server's address, one of its other ports: still the server.
+    Pair autrePort;
+    autrePort.Envoie(FabriqueTrame("SVC|Paul|0|Autre port", kCle), Lien().PortLocal());
+    autrePort.Envoie(FabriqueTrame("HANDLESVP", kCle), Lien().PortLocal());
+    Achemine();
+    EXPECT_EQ(banc.TextesEnvoyes(), std::vector<std::string>{"Autre port"});
+    // The report goes to the configured port all the same.
+    EXPECT_TRUE(serveur.Recoit(3000));
+    EXPECT_FALSE(autrePort.Recoit(100));
 }
 
 TEST_F(LienServeurTest, AdresseConfigureeDuServeur) {
@@ -269,11 +287,25 @@ TEST_F(LienServeurTest, MessageInitialSansAucunMotCle) {
 
 TEST_F(LienServeurTest, DemandeDesHandlesRepondueAuServeur) {
     Ouvert();
+    const auto& p = banc.poignees;
+    const std::string debut = "HANDLES%ID7%" + std::to_string(p.hWndFenetreHote) + "%";
+    const std::string fin = "%" + std::to_string(p.hWndTexteChat) + "%FIN";
+    ASSERT_NE(p.hWndTexteChat, 0);
     ServeurDit("HANDLESVP");
-    const auto reponse = serveur.Recoit(3000);
+    auto reponse = serveur.Recoit(3000);
     ASSERT_TRUE(reponse);
     EXPECT_EQ(reponse->senderPort(), Lien().PortLocal());
-    EXPECT_EQ(DecodeTrame(Octets(reponse->data()), kCle), rapport);
+    // The settings window's handle and caption, and the browser's title.
+    EXPECT_EQ(DecodeTrame(Octets(reponse->data()), kCle),
+              debut + "4242%" + p.TitreFenetreHote + "%Zq  -  Zenquil V2.10" + fin);
+
+    // Asked again at each report: the window as it stands then.
+    reglagesVus = {-2, "Bob  -  Zenquil V2.10"};
+    Lien().EnvoiHandles();
+    reponse = serveur.Recoit(3000);
+    ASSERT_TRUE(reponse);
+    EXPECT_EQ(DecodeTrame(Octets(reponse->data()), kCle),
+              debut + "-2%" + p.TitreFenetreHote + "%Bob  -  Zenquil V2.10" + fin);
 
     // Anything after the keyword: not a request.
     ServeurDit("HANDLESVP ");
@@ -314,7 +346,9 @@ TEST(LienServeur, AvisDAdresse) {
     ClientFtp ftp;
     MisesAJour maj{ftp, {}};
     ReglagesLienServeur reglages;
-    LienServeur lien(socket, banc.dialogues, banc.sortie, maj, {}, reglages);
+    test::SondeMuette sonde;
+    Attachement attachement{banc.services, banc.poignees, banc.etat, banc.textes, banc.sortie, sonde, "ID7"};
+    LienServeur lien(socket, banc.dialogues, banc.sortie, maj, attachement, {}, reglages);
     for (const auto& [message, bienForme] : cas) EXPECT_EQ(lien.TraiteIPRobot(message), bienForme) << message;
 }
 

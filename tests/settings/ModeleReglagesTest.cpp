@@ -445,6 +445,34 @@ TEST_F(ModeleReglagesTest, PremiereActivationUneSeuleFois) {
     EXPECT_TRUE(banc.m.b.Envoyes().empty());
 }
 
+TEST_F(ModeleReglagesTest, LaFenetreEstDansLaTableDesFenetresAvecSonTitre) {
+    auto& table = banc.m.b.banc.fenetres;
+    {
+        auto& m = banc.Modele();
+        EXPECT_EQ(m.hWndReglages(), 0);
+        // The robot attaches: the caption comes first, the window loads after.
+        m.MetTitre();
+        EXPECT_EQ(m.TitreFenetre(), "Zq  -  Zenquil V" + kVersionRobot);
+        m.Charge();
+        const Hwnd h = m.hWndReglages();
+        ASSERT_NE(h, 0);
+        EXPECT_EQ(table.GetClassName(h), ModeleReglages::kClasseFenetre);
+        EXPECT_EQ(table.GetWindowText(h), "Zq  -  Zenquil V" + kVersionRobot);
+        EXPECT_EQ(table.GetParent(h), 0);
+
+        // Loaded once; the first activation keeps the handle and shows the current nickname.
+        banc.etat.PseudoRobot = "Bob";
+        m.Charge();
+        m.Active();
+        EXPECT_EQ(m.hWndReglages(), h);
+        EXPECT_EQ(table.GetWindowText(h), "Bob  -  Zenquil V" + kVersionRobot);
+        EXPECT_EQ(m.TitreFenetre(), table.GetWindowText(h));
+    }
+    const Hwnd h = banc.modele->hWndReglages();
+    banc.modele.reset();
+    EXPECT_FALSE(table.IsWindow(h));
+}
+
 TEST_F(ModeleReglagesTest, FermetureDemandeConfirmation) {
     auto& m = banc.Modele();
     m.Charge();
