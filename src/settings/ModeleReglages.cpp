@@ -58,9 +58,11 @@ ModeleReglages::ModeleReglages(ReglagesRobot reglages, JeuxReglages jeux, SalleR
     controles_["Label39"];
     controles_["CmdAccesVote"];
     for (const char* b : {"VoirRep", "Image3", "Enlever", "Command10", "ReyCommand1", "Command11", "Command3", "Command6",
-                          "ReyCommand2", "ReyCommand3", "salutations", "AccueilGenPublic", "AccueilHelp", "AccueilPersoPublic",
+                          "ReyCommand2", "salutations", "AccueilGenPublic", "AccueilHelp", "AccueilPersoPublic",
                           "AnnulerChoixQCMPerso", "Label68"})
         controles_[b];
+    // The remote control's snapshot reports this caption.
+    controles_["ReyCommand3"].Caption = "Configurer";
     controles_["QuestionsAvecOuSansNum"].Caption = "Sans affichage des n° de questions"_cp;
     controles_["FACscores"];
     for (const char* l : {"NomQCMPersoEnCours", "NomQuizPersoEnCours", "PauseParQui", "PauseHeure", "AffRepQuiz",
@@ -515,6 +517,11 @@ void ModeleReglages::EntreeTempo(const std::string& boite) {
     regle->applique(n);
     Ecrit(regle->cle, texte);
     Focus(regle->puits);
+}
+
+bool ModeleReglages::ValeurTempoPermise(const std::string& boite, int valeur) const {
+    const RegleTempo* regle = Regle(boite);
+    return regle && valeur >= regle->min && (!regle->max || valeur <= *regle->max);
 }
 
 void ModeleReglages::ChangeTempo(const std::string& boite, const std::string& texte, int valeur) {

@@ -181,8 +181,10 @@ public:
     void ClicTempo(const std::string& boite);                            // edit mode
     void SaisieTempo(const std::string& boite, const std::string& texte); // keystrokes
     void EntreeTempo(const std::string& boite);                          // Enter: commit
+    // The bounds a commit enforces (false for a name that is not a timing box).
+    bool ValeurTempoPermise(const std::string& boite, int valeur) const;
     // The remote update: the box takes the text and its running value takes valeur, as a commit
-    // does but without the bounds; the caller writes the key.
+    // does; the caller has checked the bounds and writes the key.
     void ChangeTempo(const std::string& boite, const std::string& texte, int valeur);
 
     // --- Game buttons and lists ---

@@ -126,6 +126,11 @@ bool MiseAJourTelec::TraiteMAJ(const std::string& requete) {
             // The text goes to config.ini as is: a line break would be refused there after the
             // box and the running value had changed, or plant other keys.
             if (champ.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos) v = Valeur16(champ);
+            // A new value obeys the box's bounds: a period of 0 would run its game every tick.
+            // A text the box already holds is left alone, whatever the settings file put there.
+            if (v && champ != reglages_.TexteBoite(c.controle) &&
+                !(IsNumeric(champ) && reglages_.ValeurPermise(c.controle, *v)))
+                v.reset();
             break;
         default: v = 0; break;
         }

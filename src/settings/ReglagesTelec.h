@@ -26,6 +26,8 @@ public:
     virtual std::string TexteBoite(std::string_view nom) const = 0;
     // Sets a timing box's text and the running value it stands for (the caller writes its key).
     virtual void ChangeBoite(std::string_view nom, const std::string& texte, int valeur) = 0;
+    // The value lies within the bounds the timing box enforces when it is typed in.
+    virtual bool ValeurPermise(std::string_view nom, int valeur) const = 0;
     // A button's caption.
     virtual std::string Legende(std::string_view bouton) const = 0;
 
@@ -57,9 +59,10 @@ public:
 
     // "Sync" then the 45 positions joined with "#".
     std::string SynchroTelec() const;
-    // Applies a "MAJ" request. The whole request is checked first: one that lacks a field, or
-    // holds a box value other than 0/1 or a number that does not fit 16 bits, changes nothing
-    // (false). No reply either way.
+    // Applies a "MAJ" request. The whole request is checked first: one that lacks a field, holds
+    // a box value other than 0/1 or a number that does not fit 16 bits, or changes a timing box
+    // to a text that is not a number within the box's bounds, changes nothing (false). No reply
+    // either way.
     bool TraiteMAJ(const std::string& requete);
 
 private:

@@ -19,6 +19,10 @@ void ReglagesTelecModele::ChangeBoite(std::string_view nom, const std::string& t
     modele_.ChangeTempo(std::string(nom), texte, valeur);
 }
 
+bool ReglagesTelecModele::ValeurPermise(std::string_view nom, int valeur) const {
+    return modele_.ValeurTempoPermise(std::string(nom), valeur);
+}
+
 std::string ReglagesTelecModele::Legende(std::string_view bouton) const {
     return modele_.Controle(std::string(bouton)).Caption;
 }

@@ -45,6 +45,7 @@ public:
     void CocheCase(std::string_view nom, int valeur) override;
     std::string TexteBoite(std::string_view nom) const override;
     void ChangeBoite(std::string_view nom, const std::string& texte, int valeur) override;
+    bool ValeurPermise(std::string_view nom, int valeur) const override;
     std::string Legende(std::string_view bouton) const override;
 
     bool JeuEnCours(JeuTelec jeu) const override;

@@ -61,6 +61,10 @@ struct ReglagesEnregistres final : ReglagesTelec {
         valeurs[std::string(nom)] = valeur;
         journal.push_back(std::string(nom) + "=" + texte);
     }
+    bool ValeurPermise(std::string_view nom, int valeur) const override {
+        const auto i = bornes.find(std::string(nom));
+        return i == bornes.end() || (valeur >= i->second.first && valeur <= i->second.second);
+    }
     std::string Legende(std::string_view bouton) const override {
         const auto i = legendes.find(std::string(bouton));
         return i == legendes.end() ? std::string() : i->second;
@@ -90,6 +94,8 @@ struct ReglagesEnregistres final : ReglagesTelec {
     std::map<std::string, int> cases;
     std::map<std::string, std::string> boites;
     std::map<std::string, int> valeurs;
+    // Bounds of the boxes that have some; the others take any value.
+    std::map<std::string, std::pair<int, int>> bornes;
     std::map<std::string, std::string> legendes;
     bool enCours[6] = {};
     bool sansNum = false;

@@ -17,6 +17,9 @@ protected:
         for (const char* b : {"Text1", "Text2", "Text3", "Text5", "Text4", "Text7", "tempoensec", "TpsRepFouras",
                               "PeriodeFouras", "periode_maths", "periode_mots", "PeriodeQI", "Text10", "Text9"})
             fenetre.boites[b] = std::to_string(100 + n++);
+        // tempoensec holds 106, below its bounds, as a settings file may leave it: an update that
+        // repeats it changes nothing there and is not refused for it.
+        fenetre.bornes = {{"Text5", {10, 120}}, {"Text7", {60, 600}}, {"tempoensec", {120, 640}}};
         fenetre.legendes = {{"Command4", "Lancer standard"}, {"Command5", "Stop standard"}, {"Command1", "Lancer"},
                             {"Command2", "Stop"}, {"Command12", "Lancer"}, {"ReyCommand4", "Stop"},
                             {"ReyCommand3", "Configurer"}};
@@ -84,21 +87,21 @@ TEST_F(ReglagesTelecTest, ChampsAppliquesDansLOrdre) {
     auto champs = ChampsActuels();
     champs[0] = "1";       // Check13
     champs[11] = "300";    // Text7
-    champs[13] = "abc";    // tempoensec: not a number gives 0
-    champs[8] = "5";       // Text5: accepted here whatever the box allows
+    champs[13] = "640";    // tempoensec: its upper bound
+    champs[8] = "10";      // Text5: its lower bound
     champs[21] = "42.5";   // PeriodeFouras: halves to even
     champs[34] = "1";      // Check7
     champs[37] = "90";     // Text9
     SansReponse(Maj(champs));
     EXPECT_EQ(fenetre.journal,
-              (std::vector<std::string>{"Check13_Click=1", "Text5=5", "Text7=300", "tempoensec=abc", "PeriodeFouras=42.5",
+              (std::vector<std::string>{"Check13_Click=1", "Text5=10", "Text7=300", "tempoensec=640", "PeriodeFouras=42.5",
                                         "Check7_Click=1", "Text9=90"}));
     EXPECT_EQ(fenetre.valeurs["Text7"], 300);
-    EXPECT_EQ(fenetre.valeurs["tempoensec"], 0);
+    EXPECT_EQ(fenetre.valeurs["tempoensec"], 640);
     EXPECT_EQ(fenetre.valeurs["PeriodeFouras"], 42);
     EXPECT_EQ(Config("TempsHumour"), "300");
-    EXPECT_EQ(Config("TempsAnnonces"), "abc");
-    EXPECT_EQ(Config("TempsAprèsIndiceQuiz"_cp), "5");
+    EXPECT_EQ(Config("TempsAnnonces"), "640");
+    EXPECT_EQ(Config("TempsAprèsIndiceQuiz"_cp), "10");
     EXPECT_EQ(Config("PériodeFouras"_cp), "42.5");
     EXPECT_EQ(Config("TempsEntreDeuxMotus"), "90");
     // The snapshot shows what was applied.
@@ -122,6 +125,12 @@ TEST_F(ReglagesTelecTest, RequeteInvalideNeChangeRien) {
         {"saut de ligne dans un texte", 11, "300\r\nMdpSyst=x"},
         {"saut de ligne dans la période QI", 27, "30\nAvecTelec=1"},
         {"nul dans un texte", 36, std::string("45\0x", 4)},
+        {"annonces chaque seconde", 13, "1"},
+        {"annonces sans période", 13, "0"},
+        {"annonces au-delà de la borne", 13, "641"},
+        {"texte qui n'est pas un nombre", 13, "abc"},
+        {"nombre suivi d'un texte", 11, "300s"},
+        {"sous la borne d'une autre boîte", 8, "9"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

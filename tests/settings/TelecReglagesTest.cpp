@@ -1,5 +1,6 @@
 #include "settings/TelecReglages.h"
 #include "settings/BancReglages.h"
+#include "settings/BancTelec.h"
 #include "settings/MotDePasse.h"
 
 #include "core/Texte.h"
@@ -88,6 +89,9 @@ TEST_F(TelecReglagesTest, LaPhotoMontreLeModele) {
     EXPECT_EQ(p[39], "Lancer");
     EXPECT_EQ(p[40], m.Controle("Text10").Text);
     EXPECT_EQ(p[41], m.Controle("Text9").Text);
+    EXPECT_EQ(p[42], "0");
+    EXPECT_EQ(p[43], "Configurer"); // ReyCommand3
+    EXPECT_EQ(p[44], "120");
 }
 
 TEST_F(TelecReglagesTest, LaMiseAJourChangeLesControlesEtLesCles) {
@@ -97,11 +101,11 @@ TEST_F(TelecReglagesTest, LaMiseAJourChangeLesControlesEtLesCles) {
     auto champs = Champs();
     Champ(champs, 2) = "1";       // Check2
     Champ(champs, 15) = "0";      // Check21
-    Champ(champs, 8) = "5";       // Text3, below what the box takes when typed
+    Champ(champs, 8) = "30";      // Text3, its lower bound
     Champ(champs, 12) = "300";    // Text7
-    Champ(champs, 22) = "400";    // PeriodeFouras, above it
+    Champ(champs, 22) = "360";    // PeriodeFouras, its upper bound
     Champ(champs, 28) = "40";     // PeriodeQI
-    Champ(champs, 37) = "abc";    // Text10: no number, running value 0
+    Champ(champs, 37) = "59.5";   // Text10: halves to even
     Champ(champs, 38) = "90";     // Text9
     banc.m.b.banc.hasard.Ajoute(0.0);  // spread 1
     banc.m.b.banc.hasard.Ajoute(0.48); // downwards
@@ -126,11 +130,11 @@ TEST_F(TelecReglagesTest, LaMiseAJourChangeLesControlesEtLesCles) {
         std::function<int()> enCours;
     };
     const Cas cas[] = {
-        {"Text3", "TempsAvantIndiceQuiz", "5", 5, [&] { return banc.m.b.quiz.TempsAvantIndice; }},
+        {"Text3", "TempsAvantIndiceQuiz", "30", 30, [&] { return banc.m.b.quiz.TempsAvantIndice; }},
         {"Text7", "TempsHumour", "300", 300, [&] { return banc.m.reglages.PeriodeHumour; }},
-        {"PeriodeFouras", "PériodeFouras", "400", 400, [&] { return banc.m.reglages.PeriodeFouras; }},
+        {"PeriodeFouras", "PériodeFouras", "360", 360, [&] { return banc.m.reglages.PeriodeFouras; }},
         {"PeriodeQI", "PeriodeQuestionInterdite", "40", 39, [&] { return banc.piege.PeriodeQuestionInterdite; }},
-        {"Text10", "IndiceMotusTousLes", "abc", 0, [&] { return banc.reglagesMotus.IndiceMotusTousLes; }},
+        {"Text10", "IndiceMotusTousLes", "59.5", 60, [&] { return banc.reglagesMotus.IndiceMotusTousLes; }},
         {"Text9", "TempsEntreDeuxMotus", "90", 90, [&] { return banc.reglagesMotus.TempsEntreDeuxMotus; }},
     };
     for (const auto& c : cas) {
@@ -140,15 +144,78 @@ TEST_F(TelecReglagesTest, LaMiseAJourChangeLesControlesEtLesCles) {
         EXPECT_EQ(c.enCours(), c.valeur);
     }
     // The launchers read the quiz box texts.
-    EXPECT_EQ(banc.m.b.reglages.Text3, "5");
+    EXPECT_EQ(banc.m.b.reglages.Text3, "30");
     EXPECT_EQ(Config("RepQcm"), "1");
     EXPECT_EQ(Config("AnnonceStandard"), "0");
 
     // The next snapshot shows each field where it was sent.
     const auto p = Positions(maj.SynchroTelec());
     for (int k = 1; k <= 28; ++k) EXPECT_EQ(p[static_cast<std::size_t>(k - 1)], Champ(champs, k)) << "field " << k;
-    EXPECT_EQ(p[40], "abc");
+    EXPECT_EQ(p[40], "59.5");
     EXPECT_EQ(p[41], "90");
+}
+
+// Each timing field of the update, with the bounds its box enforces when typed in.
+struct BorneTempo {
+    int champ;
+    const char* boite;
+    int min;
+    std::optional<int> max;
+};
+
+TEST_F(TelecReglagesTest, UnTempsHorsDesBornesDeLaBoiteRefuseToutLaMiseAJour) {
+    const BorneTempo bornes[] = {
+        {4, "Text1", 30, 240},         {5, "Text2", 15, 240},          {8, "Text3", 30, 120},
+        {9, "Text5", 10, 120},         {10, "Text4", 30, 240},         {12, "Text7", 60, 600},
+        {14, "tempoensec", 120, 640},  {21, "TpsRepFouras", 40, 360},  {22, "PeriodeFouras", 90, 360},
+        {24, "periode_maths", 30, 180}, {26, "periode_mots", 30, 180}, {28, "PeriodeQI", 5, 240},
+        {37, "Text10", 30, 60},        {38, "Text9", 60, std::nullopt},
+    };
+    auto& m = Charge();
+    const std::string avant = banc.m.b.appli.Lit("config.ini");
+    const auto champsAvant = Champs();
+    const int annonces = banc.annonces.PeriodeAnnonces;
+    for (const BorneTempo& b : bornes) {
+        std::vector<std::string> refuses = {std::to_string(b.min - 1), "abc", "", std::to_string(b.min) + "s"};
+        if (b.max) refuses.push_back(std::to_string(*b.max + 1));
+        // A value that rounds below the bound.
+        refuses.push_back(std::to_string(b.min - 1) + ".4");
+        for (const std::string& valeur : refuses) {
+            SCOPED_TRACE(std::string(b.boite) + " = \"" + valeur + "\"");
+            auto champs = champsAvant;
+            Champ(champs, 2) = "1"; // a change before the bad field
+            Champ(champs, b.champ) = valeur;
+            EXPECT_FALSE(maj.TraiteMAJ(Requete(champs)));
+            EXPECT_EQ(Champs(), champsAvant);
+        }
+    }
+    EXPECT_FALSE(m.Controle("Check2").Value);
+    EXPECT_EQ(banc.annonces.PeriodeAnnonces, annonces);
+    EXPECT_EQ(banc.m.b.appli.Lit("config.ini"), avant);
+    EXPECT_TRUE(banc.Messages().empty());
+
+    // The bounds themselves are taken.
+    for (const BorneTempo& b : bornes) {
+        for (const int valeur : {b.min, b.max.value_or(32767)}) {
+            SCOPED_TRACE(std::string(b.boite) + " = " + std::to_string(valeur));
+            auto champs = Champs();
+            Champ(champs, b.champ) = std::to_string(valeur);
+            EXPECT_TRUE(maj.TraiteMAJ(Requete(champs)));
+            EXPECT_EQ(m.Controle(b.boite).Text, std::to_string(valeur));
+        }
+    }
+}
+
+TEST_F(TelecReglagesTest, UnTexteDejaDansLaBoiteNEstPasVerifie) {
+    // The settings file may leave a value the box would refuse: repeating it blocks nothing.
+    banc.Pose("TempsAnnonces", "60");
+    auto& m = Charge();
+    ASSERT_EQ(m.Controle("tempoensec").Text, "60");
+    auto champs = Champs();
+    Champ(champs, 12) = "300";
+    ASSERT_TRUE(maj.TraiteMAJ(Requete(champs)));
+    EXPECT_EQ(banc.m.reglages.PeriodeHumour, 300);
+    EXPECT_EQ(m.Controle("tempoensec").Text, "60");
 }
 
 TEST_F(TelecReglagesTest, RepeterLaPhotoNeChangeRien) {
@@ -265,6 +332,65 @@ TEST_F(TelecReglagesTest, MotsDePasseParLeModele) {
     // The password window refuses the system password as remote password.
     EXPECT_EQ(ChoixMotPasseTelec(mdp).Valide("maitre1"), ChoixMotPasseTelec::Resultat::EgalSysteme);
     EXPECT_TRUE(banc.fenetre.MotPasseTelec.empty());
+}
+
+// The remote-control link on real UDP over 127.0.0.1, in front of the model.
+struct TelecSurLeModele : TelecReglagesTest {
+    TelecSurLeModele() {
+        const int premier = test::PlageLibre(5);
+        parametres.CleTrames = test::kCleTelec;
+        parametres.Ports = {premier, premier + 4};
+        lien = std::make_unique<LienTelec>(socket, banc.Dialogues(), banc.salle,
+                                           CiblesTelec{motsDePasse, maj, contenus, *banc.m.b.scores,
+                                                       banc.m.b.banc.sortie, banc.m.b.banc.textes},
+                                           parametres);
+        EXPECT_TRUE(lien->InitSockTel());
+    }
+    void Envoie(const std::string& requete) { compagnon.Envoie(test::kMotPasse + "~" + requete, lien->PortTelec()); }
+    // The snapshot the companion receives; a request sent before it has been handled by then
+    // (loopback keeps the order).
+    std::vector<std::string> Photo() {
+        Envoie("SynchroTelec");
+        const auto d = compagnon.Recoit();
+        if (!d) return {};
+        return Positions(DecodeTrame(test::Octets(d->data()), test::kCleTelec));
+    }
+
+    Droits droits;
+    std::array<std::string, 3> commandes;
+    ContenusTelec contenus{droits, *banc.m.b.scores, banc.m.b.banc.textes, commandes};
+    test::MotsDePasseClairs motsDePasse;
+    DatagrammesUdp socket;
+    ParametresTelec parametres;
+    std::unique_ptr<LienTelec> lien;
+    test::Compagnon compagnon;
+};
+
+TEST_F(TelecSurLeModele, PhotoEtMiseAJourParLeReseau) {
+    auto& m = Charge();
+    banc.salle.TelecActive = true; // as config.ini would have it
+    const auto p = Photo();
+    ASSERT_EQ(p.size(), 45u);
+    EXPECT_EQ(p[43], "Configurer");
+
+    // An announcement every second would flood the queue: the whole update is refused.
+    auto champs = ChampsRepetant(p);
+    Champ(champs, 2) = "1";
+    Champ(champs, 14) = "1";
+    Envoie(Requete(champs));
+    EXPECT_EQ(Photo(), p);
+    EXPECT_FALSE(m.Controle("Check2").Value);
+    EXPECT_EQ(banc.annonces.PeriodeAnnonces, 240);
+    EXPECT_EQ(Config("TempsAnnonces"), "");
+
+    Champ(champs, 14) = "120";
+    Envoie(Requete(champs));
+    const auto q = Photo();
+    ASSERT_EQ(q.size(), 45u);
+    EXPECT_EQ(q[1], "1");
+    EXPECT_EQ(q[13], "120");
+    EXPECT_EQ(banc.annonces.PeriodeAnnonces, 120);
+    EXPECT_EQ(Config("TempsAnnonces"), "120");
 }
 
 } // namespace
