@@ -15,13 +15,6 @@ namespace {
 
 std::string Fichier(const char* nom) { return CheminAppli() + "/" + nom; }
 
-// Spaces and tabs off both ends, as the ini reader trims names and values.
-std::string SansBlancs(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return std::string(s);
-}
-
 // The text between an opening and a closing marker that the dispatcher found at both ends; a
 // marker met inside the content stays there.
 std::string Corps(const std::string& requete, std::string_view ouverture, std::string_view fermeture) {
@@ -62,43 +55,6 @@ std::optional<std::string> EnvoiFichier(const std::string& chemin, bool (*exempl
     const auto texte = LignesJointes(chemin, ContenusTelec::kSeparateurLignes);
     if (!texte) return std::nullopt;
     return debut + *texte + fin;
-}
-
-// Keys 1, 2, ... of one section of an ini text given as lines, up to the first missing or
-// empty one, read as the ini reader reads them: first section of that name, names trimmed and
-// without regard to case, a quoted value without its quotes.
-std::vector<std::string> SectionDesLignes(const std::vector<std::string>& lignes, std::string_view section,
-                                          int maximum) {
-    std::vector<std::string> cles, valeurs;
-    bool dedans = false, vue = false;
-    for (const std::string& brute : lignes) {
-        const std::string ligne = SansBlancs(brute);
-        if (ligne.starts_with('[') && ligne.rfind(']') != std::string::npos) {
-            if (vue) break;
-            dedans = EgalTexte(SansBlancs(ligne.substr(1, ligne.rfind(']') - 1)), section);
-            vue = dedans;
-            continue;
-        }
-        const auto egal = ligne.find('=');
-        if (!dedans || egal == std::string::npos) continue;
-        std::string valeur = SansBlancs(ligne.substr(egal + 1));
-        if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front())
-            valeur = valeur.substr(1, valeur.size() - 2);
-        cles.push_back(SansBlancs(ligne.substr(0, egal)));
-        valeurs.push_back(std::move(valeur));
-    }
-    std::vector<std::string> noms;
-    for (int i = 1; i <= maximum; ++i) {
-        std::string v;
-        for (std::size_t k = 0; k < cles.size(); ++k)
-            if (EgalTexte(cles[k], std::to_string(i))) {
-                v = valeurs[k];
-                break;
-            }
-        if (v.empty()) break;
-        noms.push_back(std::move(v));
-    }
-    return noms;
 }
 
 struct ScoreRecu {
@@ -190,11 +146,9 @@ std::optional<std::string> ContenusTelec::EnvoiCommandesDem() const {
 }
 
 std::optional<std::string> ContenusTelec::TraiteMAJDroits(const std::string& requete) {
-    const std::vector<std::string> lignes = Split(Corps(requete, "NOUVDROITS", "FINDROITS"), "#");
-    // The rights store rewrites rights.txt in one step and reloads its lists.
-    if (!droits_.Remplace(SectionDesLignes(lignes, "Owners", Droits::MaxNoms),
-                          SectionDesLignes(lignes, "Oprs", Droits::MaxNoms)))
-        return std::nullopt;
+    // The file as sent, line for line, so that what a read returned comes back unchanged.
+    if (!EcritLignes(Droits::CheminFichier(), Corps(requete, "NOUVDROITS", "FINDROITS"), "#")) return std::nullopt;
+    droits_.LitDroits();
     return "MODIFDROITSOK";
 }
 

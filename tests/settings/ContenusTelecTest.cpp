@@ -92,15 +92,19 @@ TEST_F(ContenusTelecTest, DroitsLusEtRemplaces) {
     SansReponse("DROITS");
     EXPECT_FALSE(FichierExiste(Droits::CheminFichier()));
 
-    EXPECT_EQ(Demande("NOUVDROITS[Oprs]#1=Opa#2=Opb#[Owners]#1=Boss#FINDROITS"), "MODIFDROITSOK");
-    EXPECT_EQ(droits.NiveauDroits("boss"), 1);
-    EXPECT_EQ(droits.NiveauDroits("OPB"), 2);
-    EXPECT_EQ(droits.NiveauDroits("autre"), 3);
-    const std::string ecrit = "[Oprs]\r\n1=Opa\r\n2=Opb\r\n[Owners]\r\n1=Boss\r\n";
+    // Each piece one line, in the order sent: owners first, a gap in the keys, a note and an
+    // empty line all stay.
+    const std::string corps = "[Owners]#1=Boss#3=Tiers#; vus le 3 mars##[Oprs]#1=Opa#2=Opb";
+    EXPECT_EQ(Demande("NOUVDROITS" + corps + "FINDROITS"), "MODIFDROITSOK");
+    const std::string ecrit = "[Owners]\r\n1=Boss\r\n3=Tiers\r\n; vus le 3 mars\r\n\r\n[Oprs]\r\n1=Opa\r\n2=Opb\r\n";
     EXPECT_EQ(appli.Lit("rights.txt"), ecrit);
-    // Read back, then sent back: the same file.
+    // Reloaded as rights.txt is always read: up to the first missing key.
+    EXPECT_EQ(droits.TabOwners(), std::vector<std::string>{"Boss"});
+    EXPECT_EQ(droits.NiveauDroits("OPB"), 2);
+    EXPECT_EQ(droits.NiveauDroits("Tiers"), 3);
+    // Read back, then sent back: the same file, line for line.
     const auto lu = Demande("DROITS");
-    EXPECT_EQ(lu, "REPDROITS[Oprs]#1=Opa#2=Opb#[Owners]#1=BossFINDROITS");
+    EXPECT_EQ(lu, "REPDROITS" + corps + "FINDROITS");
     EXPECT_EQ(Demande("NOUV" + lu->substr(3)), "MODIFDROITSOK");
     EXPECT_EQ(appli.Lit("rights.txt"), ecrit);
 
@@ -109,10 +113,19 @@ TEST_F(ContenusTelecTest, DroitsLusEtRemplaces) {
     EXPECT_EQ(droits.TabOwners(), (std::vector<std::string>{"Premier", "Second"}));
     EXPECT_TRUE(droits.TabOprs().empty());
 
-    // Nothing between the markers: nobody has rights any more.
+    // A write that fails keeps the old file and the rights.
+    const std::filesystem::path gene =
+        std::filesystem::path(appli.Chemin()) / ("rights.txt.tmp" + std::to_string(::getpid()));
+    ASSERT_TRUE(std::filesystem::create_directory(gene));
+    SansReponse("NOUVDROITSFINDROITS");
+    EXPECT_EQ(droits.NiveauDroits("Premier"), 1);
+    std::filesystem::remove(gene);
+
+    // Nothing between the markers: an empty file, nobody has rights any more.
     EXPECT_EQ(Demande("NOUVDROITSFINDROITS"), "MODIFDROITSOK");
+    EXPECT_EQ(appli.Lit("rights.txt"), "");
     EXPECT_EQ(droits.NiveauDroits("Premier"), 3);
-    EXPECT_EQ(Demande("DROITS"), "REPDROITS[Oprs]#[Owners]FINDROITS");
+    EXPECT_EQ(Demande("DROITS"), "REPDROITSFINDROITS");
 }
 
 TEST_F(ContenusTelecTest, ScoresEnvoyes) {
