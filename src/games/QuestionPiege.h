@@ -30,6 +30,8 @@ public:
 
     // A new connection to a room: nothing counted, nothing armed.
     void Reinitialise();
+    // The feature is switched off: an armed trap no longer springs.
+    void Desarme() { QuestionPiegeArmee_ = false; }
 
     int PeriodeQuestionInterdite = 30; // minutes, after the spread
     int CompteurQuestionInterdite = 0; // minutes counted since the last arming

@@ -186,8 +186,12 @@ private:
     void PauseAutomatique() override {
         if (jeux) jeux->pause.PauseAutomatique();
     }
-    // A refusal of the platform switches the participative moderation off.
+    // A refusal of the platform switches the participative moderation off, and the trap question
+    // (its box, which disarms an armed trap).
     void CoupeModerationParticipative() override { modPart.MetHorsService(); }
+    void QuestionInterditeCoupee() override {
+        if (modele) modele->Coche("Check25", false);
+    }
 };
 
 } // namespace zq

@@ -122,7 +122,12 @@ ModeleReglages::ModeleReglages(ReglagesRobot reglages, JeuxReglages jeux, SalleR
     plain("Check14", "LanceQuizAuDemarrage", &r_.fenetre.QuizAuDemarrage);
     plain("Check15", "RepQuiz", &r_.jeux.AfficheRepQuiz);
     plain("Check20", "BrumoSonneRouge", &acc.SonneRouge);
-    plain("Check25", "QuestionInterdite", &r_.salle.AvecQuestionInterdite);
+    handlers_["Check25"] = [this] {
+        const bool v = Controle("Check25").Value;
+        r_.salle.AvecQuestionInterdite = v;
+        if (!v) j_.piege.Desarme();
+        Ecrit("QuestionInterdite", Flag(v));
+    };
     plain("Check26", "AvecVote", &s_.VoteEnCours);
     plain("Check27", "BrumoSonneVert", &acc.SonneVert);
     handlers_["Check1"] = [this] { CheckInterligne(Controle("Check1").Value); };

@@ -445,6 +445,25 @@ TEST_F(ModeleReglagesTest, PremiereActivationUneSeuleFois) {
     EXPECT_TRUE(banc.m.b.Envoyes().empty());
 }
 
+TEST_F(ModeleReglagesTest, CouperLaQuestionPiegeDesarmeLePiege) {
+    auto& m = banc.Modele();
+    m.Charge();
+    m.Coche("Check25", true);
+    // Armed by its clock.
+    banc.piege.PeriodeQuestionInterdite = 2;
+    banc.m.b.banc.ordonnanceur.Avance(2 * 60000);
+    ASSERT_TRUE(banc.m.b.piege);
+    m.Coche("Check25", false);
+    EXPECT_FALSE(banc.m.b.piege);
+    EXPECT_EQ(Config("QuestionInterdite"), "0");
+    // The next right answer kicks nobody.
+    DeclenchePiege(banc.m.b.banc.sortie, banc.m.b.piege, "Bob");
+    EXPECT_TRUE(banc.m.b.File().empty());
+    // Switched on again, the trap waits for its next arming.
+    m.Coche("Check25", true);
+    EXPECT_FALSE(banc.m.b.piege);
+}
+
 TEST_F(ModeleReglagesTest, LaFenetreEstDansLaTableDesFenetresAvecSonTitre) {
     auto& table = banc.m.b.banc.fenetres;
     {
