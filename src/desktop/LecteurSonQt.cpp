@@ -4,6 +4,8 @@
 #include "platform/Passerelle.h"
 
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <condition_variable>
@@ -29,10 +31,11 @@ struct Fin {
 
 } // namespace
 
-LecteurSonQt::LecteurSonQt() = default;
+LecteurSonQt::LecteurSonQt() : sortieAudio_(!QMediaDevices::audioOutputs().isEmpty()) {}
 
 bool LecteurSonQt::Joue(const std::string& fichier, bool attendre) {
-    if (!EstFichierWave(fichier)) return false;
+    // Without an audio device a sound would never end: nothing to wait for.
+    if (!EstFichierWave(fichier) || !sortieAudio_) return false;
     const QUrl source = QUrl::fromLocalFile(QFile::decodeName(CheminSysteme(fichier).c_str()));
     auto fin = std::make_shared<Fin>();
     ExecuteSur(&contexte_, [this, source, fin] {

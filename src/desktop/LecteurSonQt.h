@@ -15,10 +15,12 @@ public:
     static constexpr int DelaiMaxMs = 30000;
     // Made on the GUI thread.
     LecteurSonQt();
+    // False too when the machine has no audio output.
     bool Joue(const std::string& fichier, bool attendre) override;
 
 private:
     QObject contexte_;
+    bool sortieAudio_;
 };
 
 } // namespace zq

@@ -1177,7 +1177,7 @@ void ModeleReglages::Command14_Click() {
     Change("Command14");
     if (r_.accueil.AvecSonPC && !s_.son.Joue(s_.FichierSonEntree, false))
         Message("Le son d'entrée ne peut pas être joué : le fichier "_cp + s_.FichierSonEntree +
-                    " est absent ou n'est pas un fichier son WAV."_cp,
+                    " est absent ou n'est pas un fichier son WAV, ou cet ordinateur n'a pas de sortie audio."_cp,
                 vbExclamation);
     if (r_.accueil.AvecSonSalle && !s_.sortie.FenetresChatBloquees()) {
         auto& fenetres = s_.services.fenetres;
