@@ -3,7 +3,7 @@
 // ticks, through a busy room (entrants with every greeting option, a quiz, the history at 20 lines
 // a second), an FTP update against a server that never answers, and wrong remote-control
 // passwords. Not a test: run it by hand (target stall_bench).
-#include "ProgrammeBanc.h"
+#include "support/ProgrammeBanc.h"
 
 #include "core/Trame.h"
 

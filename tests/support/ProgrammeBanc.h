@@ -1,7 +1,7 @@
 #pragma once
 // The program assembled as main() does, in a temporary copy of the default application folder,
 // offscreen and in real time, attached to its stand-in room as the operator would attach it, with
-// helpers to wait and to time the robot's answers. Shared by the real-time benchmarks.
+// helpers to wait and to time the robot's answers. Shared by the real-time benchmarks and tests.
 #include "app/ConnexMan.h"
 #include "app/Principale.h"
 #include "app/Programme.h"
