@@ -34,9 +34,14 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
     auto& dialogues = r.services.dialogues;
     if (nom == "QcmEdit" || nom == "QuizEdit") {
         FenetreQuestions::Ouvre(nom == "QcmEdit" ? FenetreQuestions::Genre::Qcm : FenetreQuestions::Genre::Quiz,
-                                dialogues, reglages_);
+                                dialogues, reglages_, passerelle_);
     } else if (nom == "scoresedit") {
-        if (r.scores) Montre(new FenetreScores(*r.scores, &reglages_));
+        passerelle_.VersMoteur([this, &r, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+            if (!r.scores) return;
+            p.VersGui(nullptr, [this, fenetre, scores = r.scores.get()] {
+                if (fenetre) Montre(new FenetreScores(*scores, &reglages_, nullptr, passerelle_));
+            });
+        });
     } else if (nom == "numtelec") {
         if (r.telec) MontreNumtelec(r.telec->Codes(), reglages_);
     } else if (nom == "MotdePasseTelec") {
@@ -46,7 +51,7 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
     } else if (nom == "MotdePasse") {
         Montre(new FenetreMotDePasse(r.reglagesFenetre.MotPasseSysteme));
     } else if (nom == "Droits") {
-        FenetreDroits::Ouvre(r.droits, reglages_);
+        FenetreDroits::Ouvre(r.droits, reglages_, passerelle_);
     } else if (nom == "Messageenroom") {
         FenetreMessageEnRoom console(r.sortie);
         CentreFenetre(console, reglages_);
@@ -83,7 +88,12 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
         CentreFenetre(*salutsPerso_, reglages_);
         salutsPerso_->show();
     } else if (nom == "Votes") {
-        if (r.baseVotes && r.sondage) FenetreVotes::Ouvre(*r.baseVotes, *r.sondage, *this, dialogues, reglages_);
+        passerelle_.VersMoteur([this, &r, d = &dialogues, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+            if (!r.baseVotes || !r.sondage) return;
+            p.VersGui(nullptr, [this, d, fenetre, base = r.baseVotes.get(), sondage = r.sondage.get()] {
+                if (fenetre) FenetreVotes::Ouvre(*base, *sondage, *this, *d, *fenetre, passerelle_);
+            });
+        });
     } else if (nom == "Message") {
         if (!message_) {
             message_ = new FenetreMessage(r.services.sommeil,
