@@ -43,21 +43,35 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
             });
         });
     } else if (nom == "numtelec") {
-        if (r.telec) MontreNumtelec(r.telec->Codes(), reglages_);
+        passerelle_.VersMoteur([&r, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+            if (!r.telec) return;
+            p.VersGui(nullptr, [fenetre, codes = r.telec->Codes()] {
+                if (fenetre) MontreNumtelec(codes, *fenetre);
+            });
+        });
     } else if (nom == "MotdePasseTelec") {
-        if (r.telec) MontreMotdePasseTelec(r.telec->motsDePasse, reglages_);
+        passerelle_.VersMoteur([&r, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+            if (!r.telec) return;
+            p.VersGui(nullptr, [p, fenetre, motsDePasse = &r.telec->motsDePasse] {
+                if (fenetre) MontreMotdePasseTelec(*motsDePasse, *fenetre, p);
+            });
+        });
     } else if (nom == "sallconn") {
-        Montre(new FenetreSalleConnectee(r.etat.NomSalle));
+        passerelle_.VersMoteur([this, &r, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+            p.VersGui(nullptr, [this, fenetre, salle = r.etat.NomSalle] {
+                if (fenetre) Montre(new FenetreSalleConnectee(salle));
+            });
+        });
     } else if (nom == "MotdePasse") {
-        Montre(new FenetreMotDePasse(r.reglagesFenetre.MotPasseSysteme));
+        Montre(new FenetreMotDePasse(r.reglagesFenetre.MotPasseSysteme, nullptr, passerelle_));
     } else if (nom == "Droits") {
         FenetreDroits::Ouvre(r.droits, reglages_, passerelle_);
     } else if (nom == "Messageenroom") {
-        FenetreMessageEnRoom console(r.sortie);
+        FenetreMessageEnRoom console(r.sortie, nullptr, passerelle_);
         CentreFenetre(console, reglages_);
         if (modal) console.exec();
     } else if (nom == "CommandesDem") {
-        Montre(new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, &reglages_));
+        Montre(new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, &reglages_, nullptr, passerelle_));
     } else if (nom == "AideQuestionPiege") {
         Montre(new FenetreAideQuestionPiege());
     } else if (nom == "AideMsgSalut") {
@@ -67,24 +81,34 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
     } else if (nom == "Annonces") {
         Montre(new FenetreAnnonces(r.annonces, dialogues,
                                    AppelsAnnonces{[&r] { return r.modele && r.modele->Controle("Check3").Value; },
-                                                  [&r] { r.annonces.VideAnnonces(); }}));
+                                                  [&r] { r.annonces.VideAnnonces(); }},
+                                   nullptr, passerelle_));
     } else if (nom == "MsgKickQuestInterdite") {
-        if (!raisonKick_) raisonKick_ = std::make_unique<FenetreRaisonKick>(r.textes, CheminAppli() + "/francais.lng");
+        if (!raisonKick_)
+            raisonKick_ = std::make_unique<FenetreRaisonKick>(r.textes, CheminAppli() + "/francais.lng", nullptr, passerelle_);
         CentreFenetre(*raisonKick_, reglages_);
         raisonKick_->show();
     } else if (nom == "ModParticipative") {
-        FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, reglages_);
+        FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, reglages_, passerelle_);
     } else if (nom == "Messaccueil" || nom == "Messperso") {
         const bool prive = nom == "Messperso";
-        if (prive && FichierExiste(CheminAppli() + "/msgperso.txt"))
-            r.reglagesAccueil.TexteAccueilPrive = LitIni("Texte", "1", CheminAppli() + "/msgperso.txt");
+        // Queued before the window's own load.
+        if (prive)
+            passerelle_.VersMoteur([&r] {
+                if (FichierExiste(CheminAppli() + "/msgperso.txt"))
+                    r.reglagesAccueil.TexteAccueilPrive = LitIni("Texte", "1", CheminAppli() + "/msgperso.txt");
+            });
         const std::string boite = prive ? "Check5" : "Check11";
-        Montre(new FenetreAccueil(prive ? GenreAccueil::Prive : GenreAccueil::Public, r.reglagesAccueil, [&r, boite] {
-            if (r.modele) r.modele->Coche(boite, false);
-        }));
+        Montre(new FenetreAccueil(
+            prive ? GenreAccueil::Prive : GenreAccueil::Public, r.reglagesAccueil,
+            [&r, boite] {
+                if (r.modele) r.modele->Coche(boite, false);
+            },
+            nullptr, passerelle_));
     } else if (nom == "Salutpersonnalise") {
         if (!salutsPerso_)
-            salutsPerso_ = std::make_unique<FenetreSalutsPerso>(dialogues, [&r] { r.accueil.LitSalutsPerso(); });
+            salutsPerso_ =
+                std::make_unique<FenetreSalutsPerso>(dialogues, [&r] { r.accueil.LitSalutsPerso(); }, nullptr, passerelle_);
         CentreFenetre(*salutsPerso_, reglages_);
         salutsPerso_->show();
     } else if (nom == "Votes") {
@@ -98,7 +122,8 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
         if (!message_) {
             message_ = new FenetreMessage(r.services.sommeil,
                                           AppelsMessageSupport{[&r](const std::string& t) { r.lienServeur.EnvoiSocket(t); },
-                                                               [&r] { r.lienServeur.MessageTransmis = false; }});
+                                                               [&r] { r.lienServeur.MessageTransmis = false; }},
+                                          nullptr, passerelle_);
             Montre(message_.data());
         } else {
             message_->show();
