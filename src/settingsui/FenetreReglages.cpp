@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -27,7 +28,7 @@ QColor CouleurVb(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xF
 
 bool EstBouton(const std::string& nom) {
     static const char* const boutons[] = {"Command1",  "Command12", "Command2",  "ReyCommand4", "Command4",
-                                          "Command5",  "Command14", "Command10", "Command11",   "Command3",
+                                          "Command5",  "Command14", "Command10", "ReyCommand1", "Command11",   "Command3",
                                           "Command6",  "ReyCommand2", "ReyCommand3", "salutations",
                                           "BoutonLancementQcmPerso", "BoutonLancementQuizPerso", "Enlever",
                                           "VoirRep",   "Image3",    "AccueilGenPublic", "AccueilHelp",
@@ -90,6 +91,7 @@ const std::map<std::string, std::string>& LegendesInitiales() {
         // Remote control
         {"Check17", "Télécommande active"_cp},
         {"Command10", "Mot de passe"},
+        {"ReyCommand1", "Codes de connexion"},
         // Misc
         {"Check9", "Enregistrer l'historique du chat"_cp},
         {"Check1", "Avec interligne"},
@@ -274,7 +276,12 @@ void FenetreReglages::AjusteTaille() {
     contenu->layout()->activate();
     QSize taille = contenu->sizeHint() + QSize(0, menuBar()->sizeHint().height());
     const QScreen* ecran = screen();
-    if (ecran) taille = taille.boundedTo(ecran->availableGeometry().size() - QSize(16, 48));
+    if (ecran) {
+        const QSize place = ecran->availableGeometry().size() - QSize(16, 48);
+        // Too high for the screen: the vertical scroll bar takes its width beside the panel.
+        if (taille.height() > place.height()) taille.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        taille = taille.boundedTo(place);
+    }
     taille = taille.expandedTo(size());
     if (taille == size()) return;
     resize(taille);
@@ -451,6 +458,7 @@ void FenetreReglages::Dispose(QWidget& centre) {
     auto [telec, gt] = groupe("Télécommande et mots de passe"_cp);
     place(*gt, "Check17", 0, 0);
     place(*gt, "Command10", 0, 1);
+    place(*gt, "ReyCommand1", 1, 1);
 
     auto [divers, gd] = groupe("Divers");
     place(*gd, "Check9", 0, 0, 2);
@@ -614,9 +622,20 @@ bool FenetreReglages::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 bool FenetreReglages::event(QEvent* evenement) {
-    if (evenement->type() == QEvent::WindowActivate && !miroir_.premiereActivation)
-        QTimer::singleShot(0, this, [this] { Action([](ModeleReglages& m) { m.Active(); }); });
+    if (evenement->type() == QEvent::WindowActivate) PremiereActivation();
     return QMainWindow::event(evenement);
+}
+
+void FenetreReglages::showEvent(QShowEvent* evenement) {
+    QMainWindow::showEvent(evenement);
+    // Without a window manager nothing activates the window: the start-up follows its showing.
+    if (!activationDemandee_) QTimer::singleShot(500, this, [this] { PremiereActivation(); });
+}
+
+void FenetreReglages::PremiereActivation() {
+    if (activationDemandee_ || miroir_.premiereActivation) return;
+    activationDemandee_ = true;
+    QTimer::singleShot(0, this, [this] { Action([](ModeleReglages& m) { m.Active(); }); });
 }
 
 void FenetreReglages::closeEvent(QCloseEvent* evenement) {

@@ -41,10 +41,13 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool event(QEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
     static Miroir Copie(const ModeleReglages& modele);
+    // Asks the model once for the start-up sequence of the first activation.
+    void PremiereActivation();
     // Builds the controls once the model's state has arrived.
     void Construit(const Miroir& miroir);
     // Runs an action of the operator on the model, on the engine's thread.
@@ -70,6 +73,7 @@ private:
     QListWidget* listQcm_ = nullptr;
     QListWidget* listQuiz_ = nullptr;
     bool centreeAuDemarrage_ = false;
+    bool activationDemandee_ = false;
 };
 
 } // namespace zq

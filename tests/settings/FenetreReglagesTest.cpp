@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <gmock/gmock.h>
 
 namespace zq {
 namespace {
@@ -89,6 +90,7 @@ TEST(FenetreReglagesTest, LesControlesDisentCeQuIlsFont) {
         {"salutations", "Configurer"},        {"VoirRep", QString::fromUtf8("Voir réponses")},
         {"Enlever", "Enlever la pause"},      {"Command14", "Test"},
         {"Command4", "Lancer standard"},      {"BoutonLancementQuizPerso", "Lancer perso"},
+        {"ReyCommand1", "Codes de connexion"},
     };
     for (const auto& b : boutons) {
         auto* w = fenetre.findChild<QPushButton*>(b.nom);
@@ -155,6 +157,43 @@ TEST(FenetreReglagesTest, LaPremiereActivationCentreLaFenetreSurLEcran) {
     m.Active();
     fenetre.Montre("Reglages");
     EXPECT_EQ(fenetre.pos(), QPoint(10, 20));
+}
+
+TEST(FenetreReglagesTest, LeBoutonDesCodesOuvreLaFenetreDesCodes) {
+    test::BancReglages banc;
+    auto& m = banc.Modele();
+    m.Charge();
+    FenetreReglages fenetre(m);
+    fenetre.show();
+    QTest::mouseClick(fenetre.findChild<QPushButton*>("ReyCommand1"), Qt::LeftButton);
+    EXPECT_THAT(banc.ouvertes, ::testing::ElementsAre(std::pair<std::string, bool>{"numtelec", false}));
+}
+
+// Without a window manager no window is ever activated.
+class SansActivation : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::WindowActivate || e->type() == QEvent::ActivationChange;
+    }
+};
+
+TEST(FenetreReglagesTest, LeDemarrageSuitLAffichageSansActivation) {
+    test::BancReglages banc;
+    auto& m = banc.Modele();
+    m.Charge();
+    FenetreReglages fenetre(m);
+    SansActivation filtre;
+    fenetre.installEventFilter(&filtre);
+    fenetre.show();
+    ASSERT_FALSE(m.PremiereActivation());
+    for (int i = 0; i < 150 && !m.PremiereActivation(); ++i) QTest::qWait(20);
+    EXPECT_TRUE(m.PremiereActivation());
+    // Shown again later, nothing starts twice.
+    const auto envoyes = banc.m.b.Envoyes();
+    fenetre.hide();
+    fenetre.show();
+    QTest::qWait(700);
+    EXPECT_EQ(banc.m.b.Envoyes(), envoyes);
 }
 
 } // namespace
