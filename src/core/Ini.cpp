@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -128,14 +129,25 @@ std::string LitIni(const std::string& section, const std::string& cle, const std
 
 bool EcritIni(const std::string& section, const std::string& cle, const std::string& valeur,
               const std::string& fichier) {
-    const std::string_view nomSection = SansBlancs(JusquAuNul(section));
-    const std::string_view nomCle = SansBlancs(JusquAuNul(cle));
-    const std::string_view texte = JusquAuNul(valeur);
-    // A line break would split the line and could plant other keys in the file; a key holding "="
-    // or starting with "[" could never be read back.
-    if (nomSection.find_first_of("\r\n") != std::string_view::npos) return false;
-    if (nomCle.find_first_of("\r\n=") != std::string_view::npos || nomCle.starts_with('[')) return false;
-    if (texte.find_first_of("\r\n") != std::string_view::npos) return false;
+    return EcritIniCles({{section, cle, valeur}}, fichier);
+}
+
+bool EcritIniCles(const std::vector<CleIni>& cles, const std::string& fichier) {
+    struct Ecriture {
+        std::string_view section, cle, texte;
+    };
+    std::vector<Ecriture> ecritures;
+    ecritures.reserve(cles.size());
+    for (const CleIni& c : cles) {
+        const Ecriture e{SansBlancs(JusquAuNul(c.section)), SansBlancs(JusquAuNul(c.cle)), JusquAuNul(c.valeur)};
+        // A line break would split the line and could plant other keys in the file; a key holding
+        // "=" or starting with "[" could never be read back.
+        if (e.section.find_first_of("\r\n") != std::string_view::npos) return false;
+        if (e.cle.find_first_of("\r\n=") != std::string_view::npos || e.cle.starts_with('[')) return false;
+        if (e.texte.find_first_of("\r\n") != std::string_view::npos) return false;
+        ecritures.push_back(e);
+    }
+    if (ecritures.empty()) return true;
 
     const fs::path chemin = CheminSysteme(fichier);
     std::error_code ec;
@@ -148,45 +160,93 @@ bool EcritIni(const std::string& section, const std::string& cle, const std::str
     } else if (EstNomDeConfig(chemin) && !CreePrive(chemin)) {
         return false;
     }
-    const std::string avant = contenu;
-
     const std::vector<Ligne> lignes = Decoupe(contenu);
-    const auto plage = TrouveSection(lignes, nomSection);
-    if (!plage) {
-        if (!contenu.empty() && contenu.back() != '\n' && contenu.back() != '\r') contenu += FinDeLigne;
-        contenu += "[";
-        contenu += nomSection;
-        contenu += "]";
-        contenu += FinDeLigne;
-        contenu += nomCle;
-        contenu += "=";
-        contenu += texte;
-        contenu += FinDeLigne;
-    } else if (const auto i = TrouveCle(lignes, *plage, nomCle)) {
-        // Same key line, the name spelled as in the file.
-        const Ligne& l = lignes[*i];
-        std::string nouvelle(l.nom);
-        nouvelle += "=";
-        nouvelle += texte;
-        nouvelle += FinDeLigne;
-        contenu.replace(l.debut, l.suite - l.debut, nouvelle);
-    } else {
-        // After the last line of the section that is not blank, so that blank lines separating it
-        // from the next section stay where they are.
-        std::size_t derniere = plage->first - 1;  // the section line itself
-        for (std::size_t k = plage->first; k < plage->second; ++k)
-            if (!SansBlancs(std::string_view(contenu).substr(lignes[k].debut, lignes[k].fin - lignes[k].debut)).empty())
-                derniere = k;
-        const Ligne& l = lignes[derniere];
-        std::string ajout = l.suite == l.fin ? std::string(FinDeLigne) : std::string();
-        ajout += nomCle;
-        ajout += "=";
-        ajout += texte;
-        ajout += FinDeLigne;
-        contenu.insert(l.suite, ajout);
+
+    // What a read finds: the first section of a name, and the first key of a name in it. Keys
+    // that section lacks go after its last line that is not blank, so that blank lines separating
+    // it from the next section stay where they are; sections the file lacks go at its end.
+    struct Section {
+        std::string nom;
+        std::unordered_map<std::string, std::size_t> cles;  // upper-cased key -> line
+        std::size_t apres = 0;                              // line the new keys follow
+        std::vector<std::pair<std::string, std::string>> ajouts;
+        std::unordered_map<std::string, std::size_t> ajoutees;  // upper-cased key -> index in ajouts
+    };
+    std::vector<Section> sections;
+    std::unordered_map<std::string, std::size_t> indexSections;  // upper-cased name -> index
+    Section* courante = nullptr;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const Ligne& l = lignes[i];
+        if (l.genre == Genre::Section) {
+            const auto [it, nouvelle] = indexSections.try_emplace(UCase(l.nom), sections.size());
+            courante = nullptr;
+            if (nouvelle) {
+                sections.push_back({std::string(l.nom), {}, i, {}, {}});
+                courante = &sections.back();
+            }
+            continue;
+        }
+        if (!courante) continue;
+        if (l.genre == Genre::Cle) courante->cles.try_emplace(UCase(l.nom), i);
+        if (!SansBlancs(std::string_view(contenu).substr(l.debut, l.fin - l.debut)).empty()) courante->apres = i;
     }
-    if (contenu == avant && fs::exists(chemin, ec)) return true;
-    return EcritFichier(fichier, contenu);
+    const std::size_t existantes = sections.size();
+
+    std::unordered_map<std::size_t, std::string> remplacees;  // line -> its new text
+    for (const Ecriture& e : ecritures) {
+        const auto [it, nouvelle] = indexSections.try_emplace(UCase(e.section), sections.size());
+        if (nouvelle) sections.push_back({std::string(e.section), {}, 0, {}, {}});
+        Section& s = sections[it->second];
+        const std::string nomCle = UCase(e.cle);
+        if (const auto k = s.cles.find(nomCle); k != s.cles.end()) {
+            // Same key line, the name spelled as in the file.
+            remplacees[k->second] =
+                std::string(lignes[k->second].nom) + "=" + std::string(e.texte) + std::string(FinDeLigne);
+        } else if (const auto a = s.ajoutees.find(nomCle); a != s.ajoutees.end()) {
+            s.ajouts[a->second].second = e.texte;
+        } else {
+            s.ajoutees.emplace(nomCle, s.ajouts.size());
+            s.ajouts.emplace_back(e.cle, e.texte);
+        }
+    }
+
+    std::unordered_map<std::size_t, const Section*> ajoutsApres;  // line -> section whose new keys follow it
+    for (std::size_t k = 0; k < existantes; ++k)
+        if (!sections[k].ajouts.empty()) ajoutsApres.emplace(sections[k].apres, &sections[k]);
+    const auto ajouteCles = [](std::string& texte, const Section& s) {
+        for (const auto& [nom, valeur] : s.ajouts) {
+            texte += nom;
+            texte += "=";
+            texte += valeur;
+            texte += FinDeLigne;
+        }
+    };
+    const auto finitLaLigne = [](std::string& texte) {
+        if (!texte.empty() && texte.back() != '\n' && texte.back() != '\r') texte += FinDeLigne;
+    };
+
+    std::string resultat;
+    resultat.reserve(contenu.size() + contenu.size() / 8 + 64);
+    resultat.append(contenu, 0, lignes.empty() ? contenu.size() : lignes.front().debut);  // a BOM
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const Ligne& l = lignes[i];
+        if (const auto r = remplacees.find(i); r != remplacees.end()) resultat += r->second;
+        else resultat.append(contenu, l.debut, l.suite - l.debut);
+        if (const auto a = ajoutsApres.find(i); a != ajoutsApres.end()) {
+            finitLaLigne(resultat);
+            ajouteCles(resultat, *a->second);
+        }
+    }
+    for (std::size_t k = existantes; k < sections.size(); ++k) {
+        finitLaLigne(resultat);
+        resultat += "[";
+        resultat += sections[k].nom;
+        resultat += "]";
+        resultat += FinDeLigne;
+        ajouteCles(resultat, sections[k]);
+    }
+    if (resultat == contenu && fs::exists(chemin, ec)) return true;
+    return EcritFichier(fichier, resultat);
 }
 
 bool ecrini(const std::string& cle, const std::string& valeur) {

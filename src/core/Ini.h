@@ -3,6 +3,7 @@
 // Each read parses the file afresh, so a file just rewritten by an editor or the remote control
 // is always seen as it stands on disk.
 #include <string>
+#include <vector>
 
 namespace zq {
 
@@ -12,6 +13,16 @@ std::string LitIni(const std::string& section, const std::string& cle, const std
 // Returns false when the file could not be written (no caller has to look).
 bool EcritIni(const std::string& section, const std::string& cle, const std::string& valeur,
               const std::string& fichier);
+// One key of a change that writes several.
+struct CleIni {
+    std::string section;
+    std::string cle;
+    std::string valeur;
+};
+// Writes the keys as EcritIni would one after the other (a key named twice keeps the later value),
+// in one rewrite of the file: a reader, a failure or a kill sees all of them or none. Nothing is
+// written when one of them is refused. Linear in the file's size and the number of keys.
+bool EcritIniCles(const std::vector<CleIni>& cles, const std::string& fichier);
 // One setting of config.ini, section "Paramètres".
 bool ecrini(const std::string& cle, const std::string& valeur);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zq;
 using zq::test::AppliTemp;
@@ -238,6 +239,55 @@ TEST(Ini, EcriniVaDansParametresDeConfig) {
     ASSERT_TRUE(ecrini("Récidive"_cp, "3"));
     EXPECT_EQ(appli.Lit("Config.INI"), "[Autre]\r\nX=1\r\n\r\n[param\xC8tres]\r\nannoncesauto=1\r\nR\xE9" "cidive=3\r\n");
     EXPECT_EQ(LitIni("Paramètres"_cp, "RÉCIDIVE"_cp, appli.Chemin() + "\\config.ini"), "3");
+}
+
+// Several keys in one rewrite give the bytes that writing them one by one gives.
+TEST(Ini, PlusieursClesCommeUneAUne) {
+    const struct {
+        const char* nom;
+        std::string contenu;
+        std::vector<CleIni> cles;
+    } cas[] = {
+        {"fixture", Utf8VersCp1252(Fixture),
+         {{"paramètres"_cp, "DÉLAI"_cp, "45"}, {"Élèves"_cp, "4", "Noé"_cp}, {"Élèves"_cp, "5", "Ève"_cp},
+          {"Fin", "Ajout", "x"}, {"Nouvelle", "1", "a"}, {"Paramètres"_cp, "Neuve", "n"}, {"nouvelle", "2", "b"},
+          {"Élèves"_cp, "4", "Noé bis"_cp}, {"Nouvelle", "1", "a2"}, {"Paramètres"_cp, "AnnoncesAuto", "7"}}},
+        {"absent file", "", {{"NbQuestions", "Nombre", "1"}, {"Question", "1", "Q"}, {"Réponse"_cp, "1", "R"}}},
+        {"unterminated key replaced then added to",
+         "[S]\r\nK=1",
+         {{"S", "K", "2"}, {"S", "L", "3"}}},
+        {"unterminated header", "[S]", {{"S", "K", "1"}, {"T", "L", "2"}}},
+        {"BOM and LF", "\xEF\xBB\xBF[S]\nA=1\n\n[T]\nB=2\n", {{"S", "C", "3"}, {"S", "A", "9"}, {"U", "D", "4"}}},
+        {"duplicate section keeps the first", "[S]\r\nA=1\r\n[T]\r\n[s]\r\nA=2\r\nB=3\r\n",
+         {{"S", "A", "x"}, {"S", "B", "y"}}},
+        {"unchanged", "[S]\r\nA=1\r\n", {{"S", "A", "1"}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        AppliTemp appli;
+        if (!c.contenu.empty()) {
+            appli.Ecrit("une.ini", c.contenu);
+            appli.Ecrit("toutes.ini", c.contenu);
+        }
+        for (const CleIni& k : c.cles) ASSERT_TRUE(EcritIni(k.section, k.cle, k.valeur, appli.Fichier("une.ini")));
+        ASSERT_TRUE(EcritIniCles(c.cles, appli.Fichier("toutes.ini")));
+        EXPECT_EQ(appli.Lit("toutes.ini"), appli.Lit("une.ini"));
+    }
+}
+
+TEST(Ini, PlusieursClesToutesOuAucune) {
+    AppliTemp appli;
+    const std::string contenu = "[NbQuestions]\r\nNombre=1\r\n[Question]\r\n1=Q1\r\n";
+    appli.Ecrit("Quiz.txt", contenu);
+    const std::string f = appli.Fichier("Quiz.txt");
+    // One refused value refuses the whole change: the count never goes out without its question.
+    EXPECT_FALSE(EcritIniCles({{"NbQuestions", "Nombre", "2"}, {"Question", "2", "deux\r\nlignes"}}, f));
+    EXPECT_EQ(appli.Lit("Quiz.txt"), contenu);
+    // A write that fails leaves the file as it was.
+    std::filesystem::create_directory(f + ".tmp" + std::to_string(::getpid()));
+    EXPECT_FALSE(EcritIniCles({{"NbQuestions", "Nombre", "2"}, {"Question", "2", "Q2"}}, f));
+    EXPECT_EQ(appli.Lit("Quiz.txt"), contenu);
+    EXPECT_TRUE(EcritIniCles({}, f));
 }
 
 TEST(Ini, FichierExiste) {
