@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Fichiers.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -97,6 +98,20 @@ std::optional<std::size_t> TrouveCle(const std::vector<Ligne>& lignes, std::pair
     return std::nullopt;
 }
 
+// A key's value as a read gives it: a value enclosed in a matching pair of quotes reads without them.
+std::string ValeurLue(std::string_view valeur) {
+    if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front())
+        valeur = valeur.substr(1, valeur.size() - 2);
+    return std::string(valeur.substr(0, LongueurLueMax));
+}
+
+// A key named as Str(n) names it: digits without a leading zero.
+std::optional<long> NumeroDeCle(std::string_view cle) {
+    if (cle.empty() || cle.size() > 10 || cle.front() == '0') return std::nullopt;
+    if (cle.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return std::stol(std::string(cle));
+}
+
 bool EstNomDeConfig(const fs::path& chemin) {
     return EgalTexte(Utf8VersCp1252(chemin.filename().string()), "config.ini");
 }
@@ -120,11 +135,7 @@ std::string LitIni(const std::string& section, const std::string& cle, const std
     if (!plage) return {};
     const auto i = TrouveCle(lignes, *plage, SansBlancs(JusquAuNul(cle)));
     if (!i) return {};
-    std::string_view valeur = lignes[*i].valeur;
-    // A value enclosed in a matching pair of quotes reads without them.
-    if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front())
-        valeur = valeur.substr(1, valeur.size() - 2);
-    return std::string(valeur.substr(0, LongueurLueMax));
+    return ValeurLue(lignes[*i].valeur);
 }
 
 bool EcritIni(const std::string& section, const std::string& cle, const std::string& valeur,
@@ -251,6 +262,54 @@ bool EcritIniCles(const std::vector<CleIni>& cles, const std::string& fichier) {
 
 bool ecrini(const std::string& cle, const std::string& valeur) {
     return EcritIni("Paramètres"_cp, cle, valeur, CheminAppli() + "/config.ini");
+}
+
+IniLu::IniLu(const std::string& fichier) {
+    const std::optional<std::string> contenu = LitFichier(fichier);
+    if (!contenu) return;
+    // A read finds the first section of a name and the first key of a name in it: later ones are
+    // never seen.
+    Cles* courante = nullptr;
+    for (const Ligne& l : Decoupe(*contenu)) {
+        if (l.genre == Genre::Section) {
+            const auto [it, nouvelle] = sections_.try_emplace(UCase(l.nom));
+            courante = nouvelle ? &it->second : nullptr;
+        } else if (l.genre == Genre::Cle && courante) {
+            courante->try_emplace(UCase(l.nom), ValeurLue(l.valeur));
+        }
+    }
+}
+
+const IniLu::Cles* IniLu::Section(std::string_view section) const {
+    const auto it = sections_.find(UCase(SansBlancs(JusquAuNul(section))));
+    return it == sections_.end() ? nullptr : &it->second;
+}
+
+std::string IniLu::Lit(const std::string& section, const std::string& cle) const {
+    const Cles* cles = Section(section);
+    if (!cles) return {};
+    const auto it = cles->find(UCase(SansBlancs(JusquAuNul(cle))));
+    return it == cles->end() ? std::string() : it->second;
+}
+
+std::vector<long> IniLu::Numeros(std::string_view section, long plafond) const {
+    std::vector<long> numeros;
+    const Cles* cles = Section(section);
+    if (!cles) return numeros;
+    for (const auto& [cle, valeur] : *cles) {
+        // An empty value reads as an absent key.
+        if (valeur.empty()) continue;
+        if (const auto n = NumeroDeCle(cle); n && *n <= plafond) numeros.push_back(*n);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    return numeros;
+}
+
+long IniLu::DernierNumero(std::initializer_list<std::string_view> sections, long plafond) const {
+    long dernier = 0;
+    for (const std::string_view s : sections)
+        if (const auto n = Numeros(s, plafond); !n.empty()) dernier = std::max(dernier, n.back());
+    return dernier;
 }
 
 bool FichierExiste(const std::string& chemin) {

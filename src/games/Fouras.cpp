@@ -36,11 +36,13 @@ void PereFouras::Fouras_Timer() {
 void PereFouras::EnvoiEnigmeFouras() {
     const std::string fichier = Fichier();
     if (!FichierExiste(fichier)) return;
-    const int nombre = CInt(Val(LitIni("nombre", "nbquestions", fichier)));
-    NumEnigme = CInt(Val(LitIni("Derniere", "Numero", fichier))) + 1;
+    const IniLu ini(fichier);
+    // Round the riddles the file holds, whatever its count says.
+    const long nombre = ini.DernierNumero({"Enigme", "Reponse"}, CInt(Val(ini.Lit("nombre", "nbquestions"))));
+    NumEnigme = CInt(Val(ini.Lit("Derniere", "Numero"))) + 1;
     if (NumEnigme > nombre) NumEnigme = 1;
-    const std::string enigme = AvecSautsDeLigne(LitIni("Enigme", Str(NumEnigme), fichier));
-    ReponseFouras = LitIni("Reponse", Str(NumEnigme), fichier);
+    const std::string enigme = AvecSautsDeLigne(ini.Lit("Enigme", Str(NumEnigme)));
+    ReponseFouras = ini.Lit("Reponse", Str(NumEnigme));
     liens_.sortie.AjouteFileEnvoi("Enigme du Père Fouras: "_cp + enigme);
     EnigmeFouras = enigme;
     EnigmePosee_ = true;

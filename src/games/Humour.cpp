@@ -27,8 +27,10 @@ void Blagues::EnvoiBlague() {
     ++NumBlague;
     const std::string fichier = Fichier();
     if (!FichierExiste(fichier)) return;
-    if (NumBlague > CInt(Val(LitIni("Nombre", "nb", fichier)))) NumBlague = 1;
-    liens_.sortie.AjouteFileEnvoi(":D " + AvecSautsDeLigne(LitIni("Texte", Str(NumBlague), fichier)) + ":D");
+    const IniLu ini(fichier);
+    // Round the jokes the file holds, whatever its count says.
+    if (NumBlague > ini.DernierNumero({"Texte"}, CInt(Val(ini.Lit("Nombre", "nb"))))) NumBlague = 1;
+    liens_.sortie.AjouteFileEnvoi(":D " + AvecSautsDeLigne(ini.Lit("Texte", Str(NumBlague))) + ":D");
 }
 
 void Blagues::HumourOn(const std::string& pseudo) {

@@ -57,8 +57,9 @@ void Lanceurs::LanceQuiz() {
     const std::string fichier = FichierQuizStandard();
     if (!FichierExiste(fichier)) return Refuse(textes_.Q(1));
     if (const std::string refus = RefusTemposQuiz(); !refus.empty()) return Refuse(refus);
-    const long nombre = NombreQuestionsStandard(fichier);
-    if (!QuizStandardAQuestionComplete(nombre)) return Refuse(textes_.Q(1));
+    const ContenuStandard contenu = ContenuQuizStandard();
+    if (!contenu.uneComplete) return Refuse(textes_.Q(1));
+    const long nombre = contenu.nombre;
 
     quiz_.NumQuestionQuiz = QuestionsFichiers::DerniereQuestionStandard(fichier);
     quiz_.NbQuestionsQuiz = nombre;
@@ -100,9 +101,9 @@ void Lanceurs::LanceQcm() {
     const std::string fichier = FichierQcmStandard();
     if (!FichierExiste(fichier)) return Refuse("Erreur ! Fichier de questions QCM non trouvé !"_cp);
     if (const std::string refus = RefusTemposQcm(); !refus.empty()) return Refuse(refus);
-    // The count is a 16-bit number.
-    const int nombre = CInt(Val(LitIni("NbQuestions", "Nombre", fichier)));
-    if (!QcmStandardAQuestionComplete(nombre)) return Refuse(RefusSansQuestionComplete("QCM.txt"));
+    const ContenuStandard contenu = ContenuQcmStandard();
+    if (!contenu.uneComplete) return Refuse(RefusSansQuestionComplete("QCM.txt"));
+    const int nombre = static_cast<int>(contenu.nombre);
 
     qcm_.VideReponses();
     qcm_.NumQuestionQcm = static_cast<int>(QuestionsFichiers::DerniereQuestionStandard(fichier));

@@ -29,10 +29,13 @@ void QuestionsMaths::Maths_Timer() {
 
 void QuestionsMaths::EnvoieQuizMaths() {
     const std::string fichier = Fichier();
-    NumQuestionMaths = CInt(Val(LitIni("Derniere", "Numero", fichier))) + 1;
-    if (NumQuestionMaths > NbQuestionsMaths) NumQuestionMaths = 1;
-    const std::string question = LitIni("Question", Str(NumQuestionMaths), fichier);
-    ReponseMaths = LitIni("Réponse"_cp, Str(NumQuestionMaths), fichier);
+    const IniLu ini(fichier);
+    // Round the questions the file holds, whatever its count says.
+    const long nombre = ini.DernierNumero({"Question", "Réponse"_cp}, NbQuestionsMaths);
+    NumQuestionMaths = CInt(Val(ini.Lit("Derniere", "Numero"))) + 1;
+    if (NumQuestionMaths > nombre) NumQuestionMaths = 1;
+    const std::string question = ini.Lit("Question", Str(NumQuestionMaths));
+    ReponseMaths = ini.Lit("Réponse"_cp, Str(NumQuestionMaths));
     liens_.sortie.AjouteFileEnvoi(liens_.textes.T(34) + " : " + question);
     QuestionMaths = question;
     CompteurMaths = 0;

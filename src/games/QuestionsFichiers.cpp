@@ -4,7 +4,9 @@
 #include "core/Texte.h"
 #include "platform/Fichiers.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace zq {
 
@@ -47,11 +49,17 @@ std::vector<QuestionPerso> EntreesQcm(const std::vector<std::string>& lignes) {
     return entrees;
 }
 
-template <typename Test>
-bool AuMoinsUne(long nombre, Test complete) {
-    for (long i = 1; i <= nombre; ++i)
-        if (complete(i)) return true;
-    return false;
+// A question is complete when every one of its sections holds it.
+ContenuStandard Contenu(const IniLu& ini, long plafond, std::initializer_list<std::string_view> sections) {
+    std::unordered_map<long, std::size_t> tenues;  // question number -> sections holding it
+    for (const std::string_view s : sections)
+        for (const long n : ini.Numeros(s, plafond)) ++tenues[n];
+    ContenuStandard c;
+    for (const auto& [n, nombreSections] : tenues) {
+        c.nombre = std::max(c.nombre, n);
+        if (nombreSections == sections.size()) c.uneComplete = true;
+    }
+    return c;
 }
 
 } // namespace
@@ -91,14 +99,14 @@ QuestionPerso QuestionQcmStandard(long n) {
             LitIni("propositions", Str(n), fichier)};
 }
 
-long NombreQuestionsStandard(const std::string& fichier) { return CLng(Val(LitIni("NbQuestions", "Nombre", fichier))); }
-
-bool QuizStandardAQuestionComplete(long nombre) {
-    return AuMoinsUne(nombre, [](long i) { return QuestionQuizComplete(QuestionQuizStandard(i)); });
+ContenuStandard ContenuQuizStandard() {
+    const IniLu ini(FichierQuizStandard());
+    return Contenu(ini, CLng(Val(ini.Lit("NbQuestions", "Nombre"))), {"Question", SectionReponse()});
 }
 
-bool QcmStandardAQuestionComplete(long nombre) {
-    return AuMoinsUne(nombre, [](long i) { return QuestionQcmComplete(QuestionQcmStandard(i)); });
+ContenuStandard ContenuQcmStandard() {
+    const IniLu ini(FichierQcmStandard());
+    return Contenu(ini, CInt(Val(ini.Lit("NbQuestions", "Nombre"))), {"Questions", "propositions", "Bonnerep"});
 }
 
 bool QuestionsFichiers::VerifEtLitFicPerso(const std::string& Fichier, const std::string& Type) {

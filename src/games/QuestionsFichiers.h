@@ -35,11 +35,15 @@ bool ContientQuestionQcmComplete(const std::vector<QuestionPerso>& questions);
 // Question number n of the standard files, as stored.
 QuestionPerso QuestionQuizStandard(long n);
 QuestionPerso QuestionQcmStandard(long n);
-// [NbQuestions] Nombre of a standard file; 0 when absent.
-long NombreQuestionsStandard(const std::string& fichier);
-// True when one of questions 1..nombre of the standard file is complete.
-bool QuizStandardAQuestionComplete(long nombre);
-bool QcmStandardAQuestionComplete(long nombre);
+// What a standard file holds, read once, whatever its size or its count says.
+struct ContenuStandard {
+    // [NbQuestions] Nombre, but no more than the last question the file holds: a larger count
+    // would only go round empty questions. 0 when it holds none.
+    long nombre = 0;
+    bool uneComplete = false;  // one of questions 1..nombre is complete
+};
+ContenuStandard ContenuQuizStandard();
+ContenuStandard ContenuQcmStandard();  // its count is a 16-bit number
 
 class QuestionsFichiers {
 public:

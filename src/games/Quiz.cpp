@@ -50,7 +50,7 @@ void Quiz::PoseQuestion() {
     QuestionPerso q;
     if (QuizEnCours_) {
         const std::string fichier = FichierQuizStandard();
-        NbQuestionsQuiz = NombreQuestionsStandard(fichier);
+        NbQuestionsQuiz = ContenuQuizStandard().nombre;
         n = questions_.ProchaineQuestionStandard(fichier, NbQuestionsQuiz);
         q = QuestionQuizStandard(n);
     } else {

@@ -126,13 +126,14 @@ void AccueilEntrants::LitSalutsPerso() {
     tabSalutPerso_.clear();
     sansSalutPerso_ = true;
     if (!FichierExiste(fichier)) return;
+    const IniLu ini(fichier);
     for (int i = 1; i <= MaxSalutsPerso; ++i) {
         const std::string cle = Str(i);
-        const std::string pseudo = LitIni("Pseudo", cle, fichier);
+        const std::string pseudo = ini.Lit("Pseudo", cle);
         if (pseudo.empty()) break;
         // The editor keeps "=" of a nick as "µ", since "=" ends an ini key.
         tabSalutPerso_.push_back(
-            {UCase(Replace(pseudo, "µ"_cp, "=")), LitIni("Annonce", cle, fichier), LitIni("Mode", cle, fichier)});
+            {UCase(Replace(pseudo, "µ"_cp, "=")), ini.Lit("Annonce", cle), ini.Lit("Mode", cle)});
     }
     sansSalutPerso_ = tabSalutPerso_.empty();
 }

@@ -17,13 +17,14 @@ Annonces::Annonces(FabriqueMinuteries& minuteries, SortieSalle& sortie, const Et
 
 void Annonces::LitAnnonces() {
     const std::string fichier = CheminAppli() + "\\annonces.txt";
-    if (!FichierExiste(fichier) || LitIni("Texte", "1", fichier).empty()) {
+    const IniLu ini(fichier);
+    if (!FichierExiste(fichier) || ini.Lit("Texte", "1").empty()) {
         annonce_->SetEnabled(false);
         return;
     }
     tabAnnonces_.clear();
     for (int i = 1; i <= MaxAnnonces; ++i) {
-        std::string texte = LitIni("Texte", Str(i), fichier);
+        std::string texte = ini.Lit("Texte", Str(i));
         if (texte.empty()) break;
         tabAnnonces_.push_back(std::move(texte));
     }

@@ -10,10 +10,10 @@
 namespace zq {
 namespace {
 
-std::vector<std::string> LitSection(const std::string& section, const std::string& fichier) {
+std::vector<std::string> LitSection(const IniLu& ini, const std::string& section) {
     std::vector<std::string> noms;
     for (int i = 1; i <= Droits::MaxNoms; ++i) {
-        std::string v = LitIni(section, std::to_string(i), fichier);
+        std::string v = ini.Lit(section, std::to_string(i));
         if (v.empty()) break;
         noms.push_back(std::move(v));
     }
@@ -38,9 +38,9 @@ bool Droits::NomValide(const std::string& pseudo) {
 }
 
 void Droits::LitDroits() {
-    const std::string fichier = CheminFichier();
-    auto oprs = LitSection("Oprs", fichier);
-    auto owners = LitSection("Owners", fichier);
+    const IniLu ini(CheminFichier());
+    auto oprs = LitSection(ini, "Oprs");
+    auto owners = LitSection(ini, "Owners");
     Adopte(std::move(owners), std::move(oprs));
 }
 

@@ -14,15 +14,12 @@ namespace {
 const std::string Vide;
 
 // The "nblignes" count of a section, as the numeric prefix of its value.
-long NombreDeLignes(const std::string& section, const std::string& chemin) {
-    return CLng(Val(LitIni(section, "nblignes", chemin)));
-}
+long NombreDeLignes(const IniLu& ini, const std::string& section) { return CLng(Val(ini.Lit(section, "nblignes"))); }
 
 template <std::size_t N>
-void LitSection(std::array<std::string, N>& textes, const std::string& section, long nombre,
-                const std::string& chemin) {
+void LitSection(std::array<std::string, N>& textes, const IniLu& ini, const std::string& section, long nombre) {
     const long dernier = std::min<long>(nombre, static_cast<long>(N) - 1);
-    for (long i = 1; i <= dernier; ++i) textes[static_cast<std::size_t>(i)] = LitIni(section, Str(i), chemin);
+    for (long i = 1; i <= dernier; ++i) textes[static_cast<std::size_t>(i)] = ini.Lit(section, Str(i));
 }
 
 template <std::size_t N>
@@ -48,13 +45,14 @@ std::string MessageErreurLangue(ResultatLangue resultat) {
 ResultatLangue TextesLangue::LitFichierLangue(const std::string& chemin) {
     if (!FichierExiste(chemin)) return ResultatLangue::FichierAbsent;
 
-    const long nbGeneral = NombreDeLignes("General", chemin);
+    const IniLu ini(chemin);
+    const long nbGeneral = NombreDeLignes(ini, "General");
     if (nbGeneral == 0) return ResultatLangue::SansLignesGeneral;
-    LitSection(textesGeneral_, "General", nbGeneral, chemin);
+    LitSection(textesGeneral_, ini, "General", nbGeneral);
 
-    const long nbQuiz = NombreDeLignes("Quiz", chemin);
+    const long nbQuiz = NombreDeLignes(ini, "Quiz");
     if (nbQuiz == 0) return ResultatLangue::SansLignesQuiz;
-    LitSection(textesQuiz_, "Quiz", nbQuiz, chemin);
+    LitSection(textesQuiz_, ini, "Quiz", nbQuiz);
     return ResultatLangue::Ok;
 }
 

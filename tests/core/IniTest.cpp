@@ -58,6 +58,16 @@ TEST_P(IniLecture, LitLaValeurCommeLeProfilPrive) {
         << c.section << " / " << c.cle;
 }
 
+// The same file read once gives the same values.
+TEST_P(IniLecture, LuEnUneFoisCommeLitIni) {
+    AppliTemp appli;
+    appli.Ecrit("reglages.ini", Utf8VersCp1252(Fixture));
+    const CasLecture& c = GetParam();
+    const IniLu ini(appli.Fichier("reglages.ini"));
+    EXPECT_EQ(ini.Lit(Utf8VersCp1252(c.section), Utf8VersCp1252(c.cle)), Utf8VersCp1252(c.attendu))
+        << c.section << " / " << c.cle;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, IniLecture,
     ::testing::Values(
@@ -81,6 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A duplicated section is not searched past its first occurrence.
         CasLecture{"Paramètres", "Second", ""},
         CasLecture{"Fin", "Dernier", "sans fin de ligne"}));
+
+// The numbers of a list are the keys Str gives that hold a value, in the first section of the name.
+TEST(Ini, NumerosDUneListe) {
+    AppliTemp appli;
+    appli.Ecrit("l.ini", "[Liste]\r\n1=a\r\n3=c\r\n03=x\r\n2=\r\n+4=x\r\n 5 = e \r\n1=doublon\r\n7a=x\r\n"
+                         "99999999999=x\r\n2147483647=z\r\n10=\"\"\r\n9=\"i\"\r\n[liste]\r\n6=ignoree\r\n[Autre]\r\n8=h\r\n");
+    const IniLu ini(appli.Fichier("l.ini"));
+    EXPECT_EQ(ini.Numeros("LISTE", 100), (std::vector<long>{1, 3, 5, 9}));
+    EXPECT_EQ(ini.Numeros("Liste", 8), (std::vector<long>{1, 3, 5}));
+    EXPECT_EQ(ini.Numeros("Liste", 2147483647L).back(), 2147483647L);
+    EXPECT_TRUE(ini.Numeros("Liste", 0).empty());
+    EXPECT_TRUE(ini.Numeros("Absente", 100).empty());
+    EXPECT_EQ(ini.DernierNumero({"Liste", "Autre"}, 100), 9);
+    EXPECT_EQ(ini.DernierNumero({"Liste", "Autre"}, 8), 8);
+    EXPECT_EQ(ini.DernierNumero({"Absente"}, 100), 0);
+    EXPECT_EQ(IniLu(appli.Fichier("absent.ini")).DernierNumero({"Liste"}, 100), 0);
+}
 
 TEST(Ini, FichierAbsentOuDossierLuVide) {
     AppliTemp appli;

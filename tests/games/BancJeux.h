@@ -20,6 +20,31 @@ inline std::string Donnee(const std::string& nom) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// A Quiz.txt holding questions 1..n, with their answers when avecReponses, whose count says nombre.
+inline std::string FichierQuiz(long n, const std::string& nombre, bool avecReponses = true) {
+    std::string questions = "[NbQuestions]\r\nNombre=" + nombre + "\r\n[Question]\r\n";
+    std::string reponses = "[R\xE9ponse]\r\n";
+    for (long i = 1; i <= n; ++i) {
+        questions += std::to_string(i) + "=Question " + std::to_string(i) + " ?\r\n";
+        if (avecReponses) reponses += std::to_string(i) + "=R" + std::to_string(i) + "\r\n";
+    }
+    return questions + reponses;
+}
+
+// A QCM.txt the same way, with options when avecOptions.
+inline std::string FichierQcm(long n, const std::string& nombre, bool avecOptions = true) {
+    std::string questions = "[NbQuestions]\r\nNombre=" + nombre + "\r\n[Questions]\r\n";
+    std::string options = "[propositions]\r\n";
+    std::string lettres = "[Bonnerep]\r\n";
+    for (long i = 1; i <= n; ++i) {
+        const std::string cle = std::to_string(i);
+        questions += cle + "=Question " + cle + " ?\r\n";
+        if (avecOptions) options += cle + "=a#b#c\r\n";
+        lettres += cle + "=B\r\n";
+    }
+    return questions + options + lettres;
+}
+
 struct VueEnregistree : VueJeux {
     void Actualise() override { ++actualisations; }
     void CalculAleatoireEnCours(bool enCours) override { calculs.push_back(enCours); }

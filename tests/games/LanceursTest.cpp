@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -126,13 +127,80 @@ TEST_F(Lanceurs_, GrandQcmEnOrdreDuFichier) {
     const struct { int nombre; bool aleatoire; } cas[] = {{1999, true}, {2000, false}, {2500, false}};
     for (const auto& c : cas) {
         b.vue.calculs.clear();
-        b.appli.Ecrit("QCM.txt", "[NbQuestions]\r\nNombre=" + std::to_string(c.nombre) +
-                                     "\r\n[Questions]\r\n1=Un ?\r\n[propositions]\r\n1=a#b\r\n[Bonnerep]\r\n1=A\r\n");
+        b.appli.Ecrit("QCM.txt", test::FichierQcm(c.nombre, std::to_string(c.nombre)));
         b.lanceurs.LanceQcm();
         EXPECT_EQ(b.questions.QcmAleatoire, c.aleatoire) << c.nombre;
         EXPECT_EQ(b.vue.calculs.empty(), !c.aleatoire) << c.nombre;
         EXPECT_EQ(b.qcm.NbQuestionsQcm, c.nombre);
     }
+}
+
+// Whatever its count says, a question file launches or is refused at once, and the game goes round
+// the questions the file holds.
+TEST_F(Lanceurs_, UnCompteDemesureLanceOuRefuseAussitot) {
+    const std::string sansQuestion = "Erreur ! Aucune question complète dans le fichier QCM.txt ! Lancement impossible ..."_cp;
+    const std::string commandesQcm = " questions. Commandes: !top  !scores  !q ";
+    std::string grosPerso;
+    for (int i = 1; i <= 20000; ++i) grosPerso += "Q:Question " + std::to_string(i) + " ?\r\nR:r\r\n";
+    b.appli.Ecrit("gros.quiz", grosPerso);
+    auto& l = b.lanceurs;
+    const struct {
+        const char* nom;
+        const char* fichier;
+        std::string contenu;
+        std::function<void()> lance;
+        std::string refus;     // "" when it launches
+        std::string annonce;   // the launch announcement
+        int ordreAleatoire;    // size of the QCM's random order, 0 for file order
+    } cas[] = {
+        {"quiz vide au compte maximal", "Quiz.txt", "[NbQuestions]\r\nNombre=2147483647\r\n", [&] { l.LanceQuiz(); },
+         b.Q(1), "", 0},
+        {"quiz sans reponses", "Quiz.txt", test::FichierQuiz(2000, "20000", false), [&] { l.LanceQuiz(); }, b.Q(1), "", 0},
+        {"quiz de 2000 en disant 20000", "Quiz.txt", test::FichierQuiz(2000, "20000"), [&] { l.LanceQuiz(); }, "",
+         "Quiz lancé - 2000 questions. Commandes: !top  !scores  !q  !rep "_cp, 0},
+        {"quiz de 2000 au compte maximal", "Quiz.txt", test::FichierQuiz(2000, "2147483647"), [&] { l.LanceQuiz(); }, "",
+         "Quiz lancé - 2000 questions. Commandes: !top  !scores  !q  !rep "_cp, 0},
+        {"qcm vide au compte maximal", "QCM.txt", "[NbQuestions]\r\nNombre=2147483647\r\n", [&] { l.LanceQcm(); },
+         sansQuestion, "", 0},
+        {"qcm sans options", "QCM.txt", test::FichierQcm(2000, "20000", false), [&] { l.LanceQcm(); }, sansQuestion, "", 0},
+        {"qcm de 2000 au compte maximal", "QCM.txt", test::FichierQcm(2000, "2147483647"), [&] { l.LanceQcm(); }, "",
+         "QCM lancé - 2000"_cp + commandesQcm, 0},
+        {"qcm de 1500 en disant 20000", "QCM.txt", test::FichierQcm(1500, "20000"), [&] { l.LanceQcm(); }, "",
+         "QCM lancé - 1500"_cp + commandesQcm, 1500},
+        {"quiz perso de 20000", "gros.quiz", grosPerso,
+         [&] {
+             ASSERT_TRUE(b.questions.VerifEtLitFicPerso("gros.quiz", "quiz"));
+             l.LanceQuizPerso("gros.quiz");
+         },
+         "", "Quiz perso gros lancé - 20000 questions. Commandes: !top  !scores  !q  !rep "_cp, 0},
+    };
+    for (const auto& c : cas) {
+        b.appli.Ecrit(c.fichier, c.contenu);
+        b.aleatoire.OrdreQuestions.clear();
+        const auto debut = std::chrono::steady_clock::now();
+        c.lance();
+        const auto duree = std::chrono::steady_clock::now() - debut;
+        EXPECT_LT(duree, std::chrono::milliseconds(500)) << c.nom;
+        EXPECT_EQ(b.Envoyes(), c.refus.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refus}) << c.nom;
+        EXPECT_EQ(b.File(), c.refus.empty() ? std::vector<std::string>{c.annonce} : std::vector<std::string>{}) << c.nom;
+        if (c.refus.empty() && c.fichier == std::string("QCM.txt")) {
+            EXPECT_EQ(b.questions.QcmAleatoire, c.ordreAleatoire > 0) << c.nom;
+            EXPECT_EQ(b.aleatoire.OrdreQuestions.size(), c.ordreAleatoire > 0 ? c.ordreAleatoire + 1u : 0u) << c.nom;
+        }
+    }
+
+    // After the last question the file holds comes question 1, whatever the count says.
+    b.appli.Ecrit("Quiz.txt", test::FichierQuiz(3, "2147483647") + "[Derniere]\r\nNumero=3\r\n");
+    l.LanceQuiz();
+    b.File();
+    b.quiz.quiz_Timer();
+    EXPECT_EQ(b.File(), std::vector<std::string>{"N° 1 - Question 1 ?"_cp});
+    b.appli.Ecrit("QCM.txt", test::FichierQcm(2000, "20000") + "[Derniere]\r\nNumero=2000\r\n");
+    l.LanceQcm();
+    b.File();
+    b.qcm.qcm_Timer();
+    b.qcm.qcm_Timer();
+    EXPECT_EQ(b.qcm.NumQuestionQcm, 1);
 }
 
 TEST_F(Lanceurs_, LanceQcmPersoPuisArret) {

@@ -456,6 +456,31 @@ TEST_F(MiniJeuxTest, PauseDesJeuxArretes) {
     EXPECT_FALSE(m.blagues.Humour().Enabled());
 }
 
+// ---- Counts ----
+
+// A count above what the file holds goes round the entries the file holds, never an empty one.
+TEST_F(MiniJeuxTest, UnCompteDemesureTourneSurCeQueLeFichierContient) {
+    b.appli.Ecrit("fouras.txt", Replace(kFouras, "nbquestions=3", "nbquestions=2147483647"));
+    b.appli.Ecrit("maths.txt", Replace(kMaths, "Nombre=2", "Nombre=2147483647"));
+    b.appli.Ecrit("humour.txt", Replace(kHumour, "nb=2", "nb=2147483647"));
+    m.maths.MathsOn("Anne");
+    b.File();
+    std::vector<int> enigmes, maths, blagues;
+    for (int i = 0; i < 5; ++i) {
+        m.fouras.EnvoiEnigmeFouras();
+        enigmes.push_back(m.fouras.NumEnigme);
+        m.maths.EnvoieQuizMaths();
+        maths.push_back(m.maths.NumQuestionMaths);
+        m.blagues.EnvoiBlague();
+        blagues.push_back(m.blagues.NumBlague);
+    }
+    EXPECT_EQ(enigmes, (std::vector<int>{1, 2, 3, 1, 2}));
+    EXPECT_EQ(maths, (std::vector<int>{1, 2, 1, 2, 1}));
+    EXPECT_EQ(blagues, (std::vector<int>{1, 2, 1, 2, 1}));
+    const std::vector<std::string> vides = {"Enigme du Père Fouras: "_cp, T(34) + " : ", ":D :D"};
+    for (const auto& ligne : b.File()) EXPECT_EQ(std::count(vides.begin(), vides.end(), ligne), 0) << ligne;
+}
+
 // ---- Delivered content ----
 
 // Every riddle, question, word and joke of data/ can be asked, and every answer is found.

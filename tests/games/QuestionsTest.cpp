@@ -2,6 +2,7 @@
 #include "games/QuestionsFichiers.h"
 
 #include "core/Ini.h"
+#include "core/Texte.h"
 #include "platform/Cp1252.h"
 #include "support/AppliTemp.h"
 
@@ -128,9 +129,10 @@ TEST_F(Questions, QuestionSuivanteEnOrdreDuFichierEcriteAussitot) {
 TEST_F(Questions, FichiersStandardsEtQuestionsCompletes) {
     appli.Ecrit("Quiz.txt", Donnee("Quiz.txt"));
     appli.Ecrit("QCM.txt", Donnee("QCM.txt"));
-    const long nbQuiz = NombreQuestionsStandard(FichierQuizStandard());
-    EXPECT_GT(nbQuiz, 100);
-    EXPECT_TRUE(QuizStandardAQuestionComplete(nbQuiz));
+    const ContenuStandard quiz = ContenuQuizStandard();
+    EXPECT_GT(quiz.nombre, 100);
+    EXPECT_TRUE(quiz.uneComplete);
+    EXPECT_EQ(ContenuQcmStandard().nombre, CInt(Val(LitIni("NbQuestions", "Nombre", FichierQcmStandard()))));
     EXPECT_EQ(QuestionQuizStandard(1).Question, "Quelle est la capitale de l'Australie ?");
     EXPECT_FALSE(QuestionQuizStandard(1).Reponse.empty());  // [Réponse], accented section name
     const QuestionPerso qcm1 = QuestionQcmStandard(1);
@@ -139,11 +141,54 @@ TEST_F(Questions, FichiersStandardsEtQuestionsCompletes) {
 
     // Entries without an answer or options, or no entry at all, leave nothing to ask.
     appli.Ecrit("Quiz.txt", "[NbQuestions]\r\nNombre=2\r\n[Question]\r\n1=Un ?\r\n2=Deux ?\r\n[R\xE9ponse]\r\n1=\r\n");
-    EXPECT_FALSE(QuizStandardAQuestionComplete(2));
+    EXPECT_FALSE(ContenuQuizStandard().uneComplete);
     appli.Ecrit("QCM.txt", "[NbQuestions]\r\nNombre=2\r\n[Questions]\r\n1=Un ?\r\n2=Deux ?\r\n[Bonnerep]\r\n1=A\r\n"
                            "2=B\r\n[propositions]\r\n1=\r\n");
-    EXPECT_FALSE(QcmStandardAQuestionComplete(2));
-    EXPECT_FALSE(QcmStandardAQuestionComplete(0));
+    EXPECT_FALSE(ContenuQcmStandard().uneComplete);
+    appli.Ecrit("QCM.txt", test::FichierQcm(3, "0"));
+    EXPECT_FALSE(ContenuQcmStandard().uneComplete);
+}
+
+// The count goes no further than the questions the file holds; a question beyond the count is
+// not asked, so it does not count either.
+TEST_F(Questions, CompteBorneParCeQueLeFichierContient) {
+    const std::string quiz = "[NbQuestions]\r\nNombre=";
+    const struct {
+        const char* nom;
+        std::string contenu;
+        long nombre;
+        bool complete;
+    } cas[] = {
+        {"compte juste", test::FichierQuiz(3, "3"), 3, true},
+        {"compte immense", test::FichierQuiz(2, "2147483647"), 2, true},
+        {"compte au-dela de 32 bits", test::FichierQuiz(2, "99999999999"), 2, true},
+        {"compte plus court", test::FichierQuiz(5, "2"), 2, true},
+        {"sans compte", test::FichierQuiz(2, ""), 0, false},
+        {"compte negatif", test::FichierQuiz(2, "-3"), 0, false},
+        {"trou puis question sans reponse",
+         quiz + "10\r\n[Question]\r\n1=Un\r\n7=Sept\r\n[R\xE9ponse]\r\n1=un\r\n", 7, true},
+        {"reponse sans question", quiz + "10\r\n[Question]\r\n[R\xE9ponse]\r\n4=quatre\r\n", 4, false},
+        {"complete seulement au-dela du compte",
+         quiz + "1\r\n[Question]\r\n1=Un\r\n2=Deux\r\n[R\xE9ponse]\r\n2=deux\r\n", 1, false},
+        {"valeurs vides", quiz + "3\r\n[Question]\r\n1=Un\r\n3=\r\n[R\xE9ponse]\r\n1=un\r\n3=\r\n", 1, true},
+        {"cles que les numeros ne nomment pas",
+         quiz + "9\r\n[Question]\r\n01=Un\r\n2a=Deux\r\n+3=Trois\r\n[R\xE9ponse]\r\n01=un\r\n2a=deux\r\n+3=trois\r\n", 0,
+         false},
+        {"sections en casse melangee", quiz + "2\r\n[QUESTION]\r\n2=Deux\r\n[r\xC9PONSE]\r\n2=deux\r\n", 2, true},
+    };
+    for (const auto& c : cas) {
+        appli.Ecrit("Quiz.txt", c.contenu);
+        const ContenuStandard contenu = ContenuQuizStandard();
+        EXPECT_EQ(contenu.nombre, c.nombre) << c.nom;
+        EXPECT_EQ(contenu.uneComplete, c.complete) << c.nom;
+    }
+    // The QCM's count is a 16-bit number: a question numbered past it is not asked.
+    appli.Ecrit("QCM.txt", "[NbQuestions]\r\nNombre=2147483647\r\n[Questions]\r\n1=Un ?\r\n40000=Loin ?\r\n"
+                           "[propositions]\r\n1=a#b\r\n40000=a#b\r\n[Bonnerep]\r\n1=A\r\n40000=A\r\n");
+    EXPECT_EQ(ContenuQcmStandard().nombre, 1);
+    appli.Ecrit("QCM.txt", "[NbQuestions]\r\nNombre=40000\r\n[Questions]\r\n40000=Loin ?\r\n[propositions]\r\n"
+                           "40000=a#b\r\n[Bonnerep]\r\n40000=A\r\n");
+    EXPECT_FALSE(ContenuQcmStandard().uneComplete);
 }
 
 TEST_F(Questions, OrdreAleatoireChaqueQuestionUneFoisPuisLeMemeOrdre) {
