@@ -68,10 +68,10 @@ void ConnexMan::Form_MouseUp() {
     timer1_.stop();
     unsetCursor();
     // Attaching types into the room and waits for the echo: the engine's work, on its thread.
-    passerelle_.VersMoteur([this, &r = robot_, p = passerelle_, h = fenetreSousCurseur_] {
+    passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), &r = robot_, p = passerelle_, h = fenetreSousCurseur_] {
         auto& a = r.attachement;
         if (!a.ChoisitFenetre(h)) return;
-        p.VersGui(this, [this] { hide(); });
+        p.VersGui(garde, [this] { hide(); });
         const bool attache = a.connection();
         if (!attache) {
             r.services.dialogues.MsgBox(
@@ -81,7 +81,7 @@ void ConnexMan::Form_MouseUp() {
         } else {
             r.etat.FenetreChatPerdue = false;
         }
-        p.VersGui(this, [this, attache] {
+        p.VersGui(garde, [this, attache] {
             if (!attache) {
                 show();
                 return;

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QThread>
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -33,14 +34,24 @@ public:
 
     // On the engine's thread.
     void VersMoteur(std::function<void()> f) const { ExecuteSur(moteur_.data(), std::move(f)); }
-    // On the GUI thread, only while `fenetre` exists (a closed window gets no late news).
+    // On the GUI thread, only while the guarded window lives. Take the guard on the GUI thread (a
+    // QPointer made there, before going to the engine) when the window may die meanwhile: the
+    // engine then never touches the window, not even to check it.
+    template <typename F>
+    void VersGui(QPointer<QObject> garde, F f) const {
+        ExecuteSur(gui_.data(), [garde, f = std::move(f)]() mutable {
+            if (garde) f();
+        });
+    }
+    // The same, guarded from here: for a window that outlives the engine's work.
     template <typename F>
     void VersGui(QObject* fenetre, F f) const {
-        QPointer<QObject> garde(fenetre);
-        ExecuteSur(fenetre ? fenetre : gui_.data(), [garde, fenetre, f = std::move(f)]() mutable {
-            if (fenetre && !garde) return;
-            f();
-        });
+        VersGui(QPointer<QObject>(fenetre), std::move(f));
+    }
+    // On the GUI thread, unguarded.
+    template <typename F>
+    void VersGui(std::nullptr_t, F f) const {
+        ExecuteSur(gui_.data(), std::move(f));
     }
     bool Separes() const { return moteur_ && gui_ && moteur_->thread() != gui_->thread(); }
 

@@ -121,19 +121,20 @@ QLabel* Titre(const QString& texte, QWidget* parent) {
 FenetreReglages::FenetreReglages(ModeleReglages& modele, QWidget* parent, Passerelle passerelle)
     : QMainWindow(parent), modele_(modele), passerelle_(std::move(passerelle)) {
     setObjectName("Reglages");
-    passerelle_.VersMoteur([this, &modele, p = passerelle_] {
-        modele.SurChangement = [this, &modele, p](const std::string& nom) {
-            p.VersGui(this, [this, nom, copie = Copie(modele)]() mutable {
+    // The guard is taken here, on the GUI thread: the engine never touches the window itself.
+    passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), &modele, p = passerelle_] {
+        modele.SurChangement = [this, garde, &modele, p](const std::string& nom) {
+            p.VersGui(garde, [this, nom, copie = Copie(modele)]() mutable {
                 miroir_ = std::move(copie);
                 Montre(nom);
             });
         };
-        modele.SurFocus = [this, p](const std::string& nom) {
-            p.VersGui(this, [this, nom] {
+        modele.SurFocus = [this, garde, p](const std::string& nom) {
+            p.VersGui(garde, [this, nom] {
                 if (QWidget* w = Widget(nom)) w->setFocus();
             });
         };
-        p.VersGui(this, [this, copie = Copie(modele)] { Construit(copie); });
+        p.VersGui(garde, [this, copie = Copie(modele)] { Construit(copie); });
     });
 }
 
@@ -649,9 +650,9 @@ void FenetreReglages::closeEvent(QCloseEvent* evenement) {
     evenement->ignore();
     if (fermetureDemandee_) return;
     fermetureDemandee_ = true;
-    passerelle_.VersMoteur([this, &modele = modele_, p = passerelle_] {
+    passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), &modele = modele_, p = passerelle_] {
         const bool ferme = modele.ConfirmeFermeture();
-        p.VersGui(this, [this, ferme] {
+        p.VersGui(garde, [this, ferme] {
             fermetureDemandee_ = false;
             if (!ferme) return;
             fermetureAcceptee_ = true;
