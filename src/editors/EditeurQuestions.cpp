@@ -2,11 +2,16 @@
 
 #include "core/Ini.h"
 #include "core/Texte.h"
+#include "editors/FichiersContenu.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <system_error>
 
 namespace zq {
@@ -47,8 +52,9 @@ bool EditeurQuestions::Form_Load() {
         return false;
     }
     charge_ = true;
-    // An absent, non-numeric or negative count reads as no question.
-    nombre_ = std::max(0L, LitNombre(LitIni("NbQuestions", "Nombre", Fichier())));
+    const IniLu lu(Fichier());
+    nombre_ = NombreDuFichier(lu);
+    empreinte_ = Empreinte(lu);
     vue_.nombreq = nombre_;
     courante_ = 1;
     LitEtAffiche(1);
@@ -68,7 +74,37 @@ void EditeurQuestions::LitEtAffiche(long n) {
 
 void EditeurQuestions::ModeEdition(bool edition) { vue_.modeEdition = edition; }
 
-void EditeurQuestions::EcritNombre() { EcritIni("NbQuestions", "Nombre", Str(nombre_), Fichier()); }
+long EditeurQuestions::NombreDuFichier(const IniLu& lu) const {
+    const std::string valeur = lu.Lit("NbQuestions", "Nombre");
+    // A negative count reads as no question.
+    if (IsNumeric(valeur)) return std::max(0L, LitNombre(valeur));
+    // Counting from 0 would make the next new question overwrite question 1.
+    long dernier = 0;
+    for (const std::string& s : Sections())
+        if (const std::vector<long> n = lu.Numeros(s, NombreMax()); !n.empty()) dernier = std::max(dernier, n.back());
+    return dernier;
+}
+
+std::size_t EditeurQuestions::Empreinte(const IniLu& lu) const {
+    std::string tout = lu.Lit("NbQuestions", "Nombre");
+    for (const std::string& s : Sections()) {
+        tout += '\x01';
+        for (const long n : lu.Numeros(s, std::numeric_limits<long>::max())) {
+            tout += Str(n);
+            tout += '=';
+            tout += lu.Lit(s, Str(n));
+            tout += '\n';
+        }
+    }
+    return std::hash<std::string>{}(tout);
+}
+
+void EditeurQuestions::RelitApresChangement(const IniLu& lu, const std::string& message) {
+    nombre_ = NombreDuFichier(lu);
+    empreinte_ = Empreinte(lu);
+    vue_.nombreq = nombre_;
+    dialogues_.MsgBox(message, vbExclamation + vbOKOnly, "Fichier modifié"_cp);
+}
 
 void EditeurQuestions::precedente_Click() {
     if (vue_.modeEdition || courante_ <= 1) return;
@@ -104,24 +140,59 @@ void EditeurQuestions::nouvelle_Click() {
 bool EditeurQuestions::Valider_Click(std::vector<std::string> boites) {
     if (!vue_.modeEdition) return false;
     boites.resize(nbBoites_);
+    // A line break pasted into a one-line box cannot be kept by the file.
+    for (std::string& b : boites) b = SurUneLigne(b);
     const bool accepte = Verifie(boites);
     vue_.boites = boites;
     if (!accepte) return false;
-    ModeEdition(false);
     const std::string fichier = Fichier();
+    const IniLu lu(fichier);
+    long numero = courante_;
     if (nouvelle_) {
+        // After the file's last question, whatever another writer did meanwhile.
+        numero = NombreDuFichier(lu) + 1;
+    } else if (Empreinte(lu) != empreinte_) {
+        const long nombre = NombreDuFichier(lu);
+        if (numero > nombre) {
+            RelitApresChangement(lu, "Le fichier "_cp + NomFichier() +
+                                         " a été modifié ailleurs et n'a plus de question n° "_cp + Str(numero) +
+                                         " : annulez, puis ajoutez-la comme nouvelle question."_cp);
+            return false;
+        }
+        const std::string question = lu.Lit(Sections().front(), Str(numero));
+        if (dialogues_.MsgBox("Le fichier "_cp + NomFichier() + " a été modifié ailleurs pendant l'édition.\n"_cp +
+                                  "Sa question n° "_cp + Str(numero) + " est maintenant : " + question +
+                                  "\nLa remplacer par votre saisie ?",
+                              vbYesNo + vbQuestion + vbDefaultButton2, "Fichier modifié"_cp) != vbYes) {
+            nombre_ = nombre;
+            empreinte_ = Empreinte(lu);
+            vue_.nombreq = nombre_;
+            return false;
+        }
+        nombre_ = nombre;
+    }
+    // The count goes with its question, in one rewrite: never a count without its question.
+    std::vector<CleIni> cles;
+    if (nouvelle_) cles.push_back({"NbQuestions", "Nombre", Str(numero)});
+    const std::vector<std::string> sections = Sections();
+    const std::vector<std::string> valeurs = Valeurs(boites);
+    for (std::size_t i = 0; i < sections.size() && i < valeurs.size(); ++i)
+        cles.push_back({sections[i], Str(numero), valeurs[i]});
+    if (!EcritIniCles(cles, fichier)) {
+        SignaleEcritureRatee(dialogues_, NomFichier());
+        return false;
+    }
+    ModeEdition(false);
+    if (nouvelle_) {
+        courante_ = nombre_ = numero;
         vue_.numquest = courante_;
         vue_.nombreqVisible = true;
         nouvelle_ = false;
         vue_.nombreq = nombre_;
         vue_.suivanteActif = false;
         vue_.precedenteActif = true;
-        EcritNombre();
     }
-    const std::vector<std::string> sections = Sections();
-    const std::vector<std::string> valeurs = Valeurs(boites);
-    for (std::size_t i = 0; i < sections.size() && i < valeurs.size(); ++i)
-        EcritIni(sections[i], Str(courante_), valeurs[i], fichier);
+    empreinte_ = Empreinte(IniLu(fichier));
     return true;
 }
 
@@ -148,15 +219,36 @@ void EditeurQuestions::Command1_Click() {
                           "Confirmation de suppression") != vbOK)
         return;
     const std::string fichier = Fichier();
+    const IniLu lu(fichier);
+    if (Empreinte(lu) != empreinte_) {
+        // The number shown may now hold another question: show what it holds before deleting.
+        RelitApresChangement(lu, "Le fichier "_cp + NomFichier() +
+                                     " a été modifié ailleurs : la question affichée a été relue. "
+                                     "Vérifiez-la, puis supprimez-la à nouveau si besoin."_cp);
+        courante_ = std::clamp(courante_, 1L, std::max(1L, nombre_));
+        LitEtAffiche(courante_);
+        return;
+    }
+    // Every following question moves down one number, the last number gets the mark and the count
+    // goes down: one rewrite, whatever the file's size. Above the file's last question every key
+    // is empty already.
     const std::vector<std::string> sections = Sections();
-    if (courante_ < nombre_)
-        for (long i = courante_; i <= nombre_; ++i)
-            for (const auto& s : sections) EcritIni(s, Str(i), LitIni(s, Str(i + 1), fichier), fichier);
-    for (const auto& s : sections) EcritIni(s, Str(nombre_), MarqueSupprimee(), fichier);
+    long dernier = 0;
+    for (const std::string& s : sections)
+        if (const std::vector<long> n = lu.Numeros(s, nombre_); !n.empty()) dernier = std::max(dernier, n.back());
+    std::vector<CleIni> cles;
+    for (long i = courante_; i < nombre_ && i <= dernier; ++i)
+        for (const std::string& s : sections) cles.push_back({s, Str(i), lu.Lit(s, Str(i + 1))});
+    for (const std::string& s : sections) cles.push_back({s, Str(nombre_), MarqueSupprimee()});
+    cles.push_back({"NbQuestions", "Nombre", Str(nombre_ - 1)});
+    if (!EcritIniCles(cles, fichier)) {
+        SignaleEcritureRatee(dialogues_, NomFichier());
+        return;
+    }
+    empreinte_ = Empreinte(IniLu(fichier));
     courante_ = courante_ < 2 ? 1 : courante_ - 1;
     LitEtAffiche(courante_);
     --nombre_;
-    EcritNombre();
     vue_.nombreq = nombre_;
 }
 
@@ -189,6 +281,8 @@ void EditeurQuestions::Form_Unload() {
     const std::string fichier = Fichier();
     const auto contenu = LitFichier(fichier);
     if (!contenu) return;
+    // The marks lie above the count as the file now holds it.
+    nombre_ = NombreDuFichier(IniLu(fichier));
     std::string garde;
     std::string section;
     for (const std::string& brute : LignesBrutes(*contenu)) {
@@ -200,21 +294,31 @@ void EditeurQuestions::Form_Unload() {
         }
         garde += brute;
     }
+    if (garde == *contenu) return;
     // The cleaned copy replaces the file in one rename: a failure leaves the old file whole.
     const std::string nettoyage = FichierNettoyage();
-    if (!EcritFichier(nettoyage, garde)) return;
     std::error_code ec;
-    std::filesystem::rename(CheminSysteme(nettoyage), CheminSysteme(fichier), ec);
-    if (ec) std::filesystem::remove(CheminSysteme(nettoyage), ec);
+    if (EcritFichier(nettoyage, garde)) {
+        std::filesystem::rename(CheminSysteme(nettoyage), CheminSysteme(fichier), ec);
+        if (!ec) return;
+        std::filesystem::remove(CheminSysteme(nettoyage), ec);
+    }
+    // Nothing is lost: the deleted entries stay marked above the count, where no game reads.
+    dialogues_.MsgBox("Le fichier "_cp + NomFichier() +
+                          " n'a pas pu être nettoyé (disque plein ou accès refusé) : les questions supprimées y "
+                          "restent marquées, sans effet sur les jeux."_cp,
+                      vbExclamation + vbOKOnly);
 }
 
 // --- quiz ---
 
 std::string EditeurQuiz::Fichier() const { return CheminAppli() + "/Quiz.txt"; }
+std::string EditeurQuiz::NomFichier() const { return "Quiz.txt"; }
 std::string EditeurQuiz::FichierNettoyage() const { return CheminAppli() + "/quiznettoyage.txt"; }
 std::string EditeurQuiz::MessageFichierAbsent() const { return "Erreur ! fichier Quiz non trouvé !"_cp; }
 std::vector<std::string> EditeurQuiz::Sections() const { return {"Question", "Réponse"_cp}; }
 long EditeurQuiz::LitNombre(const std::string& valeur) const { return CLng(Val(valeur)); }
+long EditeurQuiz::NombreMax() const { return std::numeric_limits<std::int32_t>::max(); }
 
 std::vector<std::string> EditeurQuiz::LitBoites(long n) {
     const std::string f = Fichier();
@@ -275,10 +379,12 @@ std::string JointPropositions(const std::array<std::string, 5>& o) {
 }
 
 std::string EditeurQcm::Fichier() const { return CheminAppli() + "/qcm.txt"; }
+std::string EditeurQcm::NomFichier() const { return "QCM.txt"; }
 std::string EditeurQcm::FichierNettoyage() const { return CheminAppli() + "/qcmnettoyage.txt"; }
 std::string EditeurQcm::MessageFichierAbsent() const { return "Erreur ! fichier Qcmperso non trouvé !"_cp; }
 std::vector<std::string> EditeurQcm::Sections() const { return {"Questions", "Bonnerep", "propositions"}; }
 long EditeurQcm::LitNombre(const std::string& valeur) const { return CInt(Val(valeur)); }
+long EditeurQcm::NombreMax() const { return std::numeric_limits<std::int16_t>::max(); }
 
 std::vector<std::string> EditeurQcm::LitBoites(long n) {
     const std::string f = Fichier();
@@ -307,9 +413,14 @@ bool EditeurQcm::Verifie(std::vector<std::string>& boites) {
     if (boites[0].empty()) return refuse("Erreur ! pas de question !!");
     if (lettre.empty()) return refuse("Erreur ! pas de réponse !!"_cp);
     if (boites[2].empty() || boites[3].empty()) return refuse("Erreur ! Au moins deux propositions !!");
-    // "#" separates the stored options: one inside an option would shift the letters.
-    for (std::size_t i = 2; i < 7; ++i)
-        if (InStr(boites[i], "#") > 0) return refuse("Erreur ! Le caractère # est interdit dans les propositions !!"_cp);
+    // "#" separates the stored options: one inside an option would shift the letters. A text the
+    // file already holds (a sixth option, shown with the fifth) is kept as it stands.
+    const std::vector<std::string>* stockees = BoitesStockees();
+    for (std::size_t i = 2; i < 7; ++i) {
+        const bool dejaStockee = stockees && i < stockees->size() && (*stockees)[i] == boites[i];
+        if (InStr(boites[i], "#") > 0 && !dejaStockee)
+            return refuse("Erreur ! Le caractère # est interdit dans les propositions !!"_cp);
+    }
     return true;
 }
 

@@ -3,9 +3,12 @@
 #include "core/Ini.h"
 #include "core/Texte.h"
 #include "editors/FichiersContenu.h"
+#include "platform/Dialogues.h"
 #include "platform/Cp1252.h"
 #include "platform/Fichiers.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace zq {
@@ -15,6 +18,21 @@ namespace {
 // "=" would end the ini key's name: the file keeps it as "µ".
 std::string FormeFichier(const std::string& pseudo) { return Replace(pseudo, "=", "µ"_cp); }
 std::string FormeEditeur(const std::string& pseudo) { return Replace(pseudo, "µ"_cp, "="); }
+
+// Every entry of the file, in order, up to the first empty nick: more than the greeter's 200 too,
+// so that a rewrite never drops what was not shown.
+std::vector<EditeurSalutsPerso::Salut> LitSaluts(const std::string& fichier) {
+    std::vector<EditeurSalutsPerso::Salut> saluts;
+    if (!FichierExiste(fichier)) return saluts;
+    const IniLu lu(fichier);
+    for (long i = 1;; ++i) {
+        const std::string cle = Str(i);
+        const std::string pseudo = lu.Lit("Pseudo", cle);
+        if (pseudo.empty()) break;
+        saluts.push_back({FormeEditeur(pseudo), lu.Lit("Annonce", cle), lu.Lit("Mode", cle)});
+    }
+    return saluts;
+}
 
 } // namespace
 
@@ -41,6 +59,8 @@ void EditeurSalutsPerso::Charge() {
     label4_ = false;
     enModification_ = false;
     const std::string fichier = Fichier();
+    saluts_ = LitSaluts(fichier);
+    charges_ = saluts_;
     if (!FichierExiste(fichier)) {
         Boites(false, true);
         modifier_ = supprimer_ = false;
@@ -49,12 +69,6 @@ void EditeurSalutsPerso::Charge() {
         label4_ = true;
         enCreation_ = true;
         return;
-    }
-    for (int i = 1; i <= Capacite; ++i) {
-        const std::string cle = Str(i);
-        const std::string pseudo = LitIni("Pseudo", cle, fichier);
-        if (pseudo.empty()) break;
-        saluts_.push_back({FormeEditeur(pseudo), LitIni("Annonce", cle, fichier), LitIni("Mode", cle, fichier)});
     }
     Boites(true, true);
     modifier_ = annuler_ = valider_ = supprimer_ = false;
@@ -99,38 +113,76 @@ void EditeurSalutsPerso::Modifier() {
     enModification_ = true;
 }
 
-void EditeurSalutsPerso::EcritEntree(int i, const Salut& s) const {
-    const std::string fichier = Fichier();
+bool EditeurSalutsPerso::EcritEntree(int i, const Salut& s) const {
     const std::string cle = Str(i);
-    EcritIni("Pseudo", cle, FormeFichier(s.Pseudo), fichier);
-    EcritIni("Annonce", cle, s.Annonce, fichier);
-    EcritIni("Mode", cle, s.Mode, fichier);
+    // The three values of an entry go together: never a nick without its text.
+    return EcritIniCles({{"Pseudo", cle, FormeFichier(s.Pseudo)}, {"Annonce", cle, s.Annonce}, {"Mode", cle, s.Mode}},
+                        Fichier());
+}
+
+bool EditeurSalutsPerso::Relit() {
+    std::vector<Salut> fichier = LitSaluts(Fichier());
+    if (fichier == charges_) return false;
+    saluts_ = fichier;
+    charges_ = std::move(fichier);
+    selection_ = -1;
+    return true;
 }
 
 void EditeurSalutsPerso::Valider(const std::string& pseudo, const std::string& annonce, bool option1, bool option2) {
-    text1_ = pseudo;
-    annonce_ = annonce;
+    // A line break cannot be kept by the file; in a nick it is a blank, which is refused.
+    text1_ = SurUneLigne(pseudo);
+    annonce_ = SurUneLigne(annonce);
     option1_ = option1;
     option2_ = option2;
     const char* erreur = nullptr;
-    if (InStr(pseudo, " ") > 0) erreur = "Espaces interdits dans le pseudo !";
-    else if (pseudo.empty()) erreur = "Champ User vide ! ";
-    else if (annonce.empty()) erreur = "Champ annonce vide ! ";
+    if (InStr(text1_, " ") > 0) erreur = "Espaces interdits dans le pseudo !";
+    else if (text1_.empty()) erreur = "Champ User vide ! ";
+    else if (annonce_.empty()) erreur = "Champ annonce vide ! ";
     else if (!option1 && !option2) erreur = "Option type de message non choisie ";
     if (erreur) {
         dialogues_.MsgBox(erreur, vbCritical + vbOKOnly, "Erreur");
         return;
     }
-    const Salut salut{pseudo, annonce, option1 ? "Perso" : "Public"};
-    if (enCreation_ && NbSaluts() < Capacite) {
+    const Salut salut{text1_, annonce_, option1 ? "Perso" : "Public"};
+    // The file may have changed since it was read (a remote replacement, the example file): the
+    // editor takes it as it is now, and finds the modified entry in it again.
+    std::optional<Salut> modifiee;
+    if (enModification_ && indexEnModification_ >= 0 && indexEnModification_ < NbSaluts())
+        modifiee = saluts_[static_cast<std::size_t>(indexEnModification_)];
+    if (Relit() && enModification_) {
+        const auto it = modifiee ? std::find(saluts_.begin(), saluts_.end(), *modifiee) : saluts_.end();
+        if (it == saluts_.end()) {
+            // Gone or changed elsewhere: what was typed becomes a new entry, once validated again.
+            enModification_ = false;
+            enCreation_ = true;
+            dialogues_.MsgBox("Ce message a été modifié ou supprimé ailleurs pendant l'édition : la liste a été relue. "
+                              "Validez à nouveau pour l'ajouter comme nouveau message."_cp,
+                              vbExclamation + vbOKOnly, "Erreur");
+            return;
+        }
+        indexEnModification_ = static_cast<int>(it - saluts_.begin());
+    }
+    if (enCreation_) {
+        if (NbSaluts() >= Capacite) {
+            dialogues_.MsgBox("La liste est pleine ("_cp + Str(Capacite) + " messages au plus)."_cp,
+                              vbCritical + vbOKOnly, "Erreur");
+            return;
+        }
+        if (!EcritEntree(NbSaluts() + 1, salut)) {
+            SignaleEcritureRatee(dialogues_, "salutperso.txt");
+            return;
+        }
         saluts_.push_back(salut);
-        EcritEntree(NbSaluts(), salut);
-    }
-    enCreation_ = false;
-    if (enModification_ && indexEnModification_ >= 0 && indexEnModification_ < NbSaluts()) {
+    } else if (enModification_) {
+        if (!EcritEntree(indexEnModification_ + 1, salut)) {
+            SignaleEcritureRatee(dialogues_, "salutperso.txt");
+            return;
+        }
         saluts_[static_cast<std::size_t>(indexEnModification_)] = salut;
-        EcritEntree(indexEnModification_ + 1, salut);
     }
+    charges_ = saluts_;
+    enCreation_ = false;
     enModification_ = false;
     Vide();
     Boites(true, actives_);
@@ -139,34 +191,42 @@ void EditeurSalutsPerso::Valider(const std::string& pseudo, const std::string& a
     cliquez_ = true;
 }
 
-void EditeurSalutsPerso::ReecritFichier() const {
+bool EditeurSalutsPerso::ReecritFichier(const std::vector<Salut>& saluts) const {
     const std::string fichier = Fichier();
-    if (saluts_.empty()) {
-        SupprimeFichier(fichier);
-        return;
-    }
+    if (saluts.empty()) return SupprimeFichier(fichier);
     std::vector<std::pair<std::string, std::string>> pseudos, annonces, modes;
-    for (int i = 1; i <= NbSaluts(); ++i) {
-        const Salut& s = saluts_[static_cast<std::size_t>(i - 1)];
-        pseudos.emplace_back(Str(i), FormeFichier(s.Pseudo));
-        annonces.emplace_back(Str(i), s.Annonce);
-        modes.emplace_back(Str(i), s.Mode);
+    for (std::size_t i = 0; i < saluts.size(); ++i) {
+        const Salut& s = saluts[i];
+        const std::string cle = Str(static_cast<long>(i + 1));
+        pseudos.emplace_back(cle, FormeFichier(s.Pseudo));
+        annonces.emplace_back(cle, s.Annonce);
+        modes.emplace_back(cle, s.Mode);
     }
-    EcritFichier(fichier, SectionIni("Pseudo", pseudos) + SectionIni("Annonce", annonces) + SectionIni("Mode", modes));
+    return EcritFichier(fichier,
+                        SectionIni("Pseudo", pseudos) + SectionIni("Annonce", annonces) + SectionIni("Mode", modes));
 }
 
 void EditeurSalutsPerso::Supprimer() {
     if (selection_ < 0 || selection_ >= NbSaluts()) return;
-    const std::string& pseudo = saluts_[static_cast<std::size_t>(selection_)].Pseudo;
-    const int reponse = dialogues_.MsgBox("Vous confirmez la suppression de " + pseudo + " ?",
+    const Salut choisie = saluts_[static_cast<std::size_t>(selection_)];
+    const int reponse = dialogues_.MsgBox("Vous confirmez la suppression de " + choisie.Pseudo + " ?",
                                           vbOKCancel + vbQuestion + vbDefaultButton2, "Confirmation demandée"_cp);
     if (reponse != vbOK) return;
-    saluts_.erase(saluts_.begin() + selection_);
+    // From the file as it is now: entries added elsewhere stay.
+    Relit();
+    std::vector<Salut> restants = saluts_;
+    const auto it = std::find(restants.begin(), restants.end(), choisie);
+    if (it != restants.end()) restants.erase(it);
+    if (restants.size() != saluts_.size() && !ReecritFichier(restants)) {
+        SignaleEcritureRatee(dialogues_, "salutperso.txt");
+        return;
+    }
+    saluts_ = std::move(restants);
+    charges_ = saluts_;
     selection_ = -1;
     Vide();
     modifier_ = annuler_ = valider_ = supprimer_ = false;
     cliquez_ = true;
-    ReecritFichier();
     nouveau_ = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The personalised-greetings editor (Salutpersonnalise): for a nickname, a text sent when that
 // user enters, privately ("Perso") or in the room ("Public"). Every change goes to salutperso.txt
-// at once; the greeter takes the new list when the window is closed.
+// at once, from the file as it then stands (another writer may have changed it); the greeter
+// takes the new list when the window is closed.
 #include "platform/Dialogues.h"
 
 #include <functional>
@@ -28,7 +29,8 @@ public:
     void Choisit(int position);  // Listusers_Click
     void Nouveau();
     void Modifier();
-    // The boxes' texts and the two options as the operator left them.
+    // The boxes' texts and the two options as the operator left them. A refusal or a failed write
+    // is told and keeps them.
     void Valider(const std::string& pseudo, const std::string& annonce, bool option1, bool option2);
     void Supprimer();
     void Annuler();
@@ -63,14 +65,17 @@ public:
     static std::string Fichier();
 
 private:
-    void EcritEntree(int i, const Salut& s) const;
-    void ReecritFichier() const;
+    bool EcritEntree(int i, const Salut& s) const;
+    bool ReecritFichier(const std::vector<Salut>& saluts) const;
+    // Takes the file's entries when another writer changed them; true when it did.
+    bool Relit();
     void Boites(bool verrouillees, bool actives);
     void Vide();
 
     Dialogues& dialogues_;
     std::function<void()> litSalutsPerso_;
     std::vector<Salut> saluts_;
+    std::vector<Salut> charges_; // the file as this editor last read or wrote it
     bool enCreation_ = false;
     bool enModification_ = false;
     int indexEnModification_ = -1;

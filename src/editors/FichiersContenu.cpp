@@ -44,7 +44,8 @@ std::string SurUneLigne(const std::string& texte) {
 
 void SignaleEcritureRatee(Dialogues& dialogues, const std::string& nom) {
     dialogues.MsgBox("Erreur ! Le fichier "_cp + nom +
-                         " n'a pas pu être enregistré (disque plein ou accès refusé).\nRien n'a été changé : votre saisie est gardée."_cp,
+                         " n'a pas pu être enregistré (disque plein ou accès refusé).\n"
+                         "Rien n'a été changé : votre saisie est gardée."_cp,
                      vbCritical + vbOKOnly, "Erreur !");
 }
 

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <unistd.h>
 
 using namespace zq;
 
@@ -238,22 +240,158 @@ TEST_F(EditeurQuizTest, CompactionReplacesTheFileUnderItsOwnName) {
     EXPECT_EQ(appli.Lit("quiz.txt").find("****"), std::string::npos);
 }
 
-TEST_F(EditeurQuizTest, EmptyOrUnreadableCount) {
-    for (const std::string fichier : {"[Question]\r\n1=Q1\r\n", "[NbQuestions]\r\nNombre=abc\r\n",
-                                      "[NbQuestions]\r\nNombre=-4\r\n"}) {
+TEST_F(EditeurQuizTest, AbsentOrUnreadableCountComesFromTheQuestionsHeld) {
+    const struct {
+        const char* nom;
+        std::string fichier;
+        long nombre; // as the editor counts; a new question takes the next number
+    } cas[] = {
+        {"no count, two questions", "[Question]\r\n1=Q1\r\n2=Q2\r\n[R\xE9ponse]\r\n1=R1\r\n", 2},
+        {"count not a number", "[NbQuestions]\r\nNombre=abc\r\n[Question]\r\n1=Q1\r\n", 1},
+        {"no count, no question", "[NbQuestions]\r\n", 0},
+        {"negative count", "[NbQuestions]\r\nNombre=-4\r\n[Question]\r\n1=Q1\r\n", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         dialogues.Efface();
         EditeurQuiz e{dialogues};
-        appli.Ecrit("Quiz.txt", fichier);
+        appli.Ecrit("Quiz.txt", c.fichier);
         ASSERT_TRUE(e.Form_Load());
-        EXPECT_EQ(e.Nombre(), 0);
-        e.Command1_Click();
-        EXPECT_TRUE(dialogues.Affiches().empty());
+        EXPECT_EQ(e.Nombre(), c.nombre);
+        const std::string premiere = Lit("Question", 1);
         e.nouvelle_Click();
         ASSERT_TRUE(e.Valider_Click({"Q", "R"}));
-        EXPECT_EQ(Nombre(), "1");
-        EXPECT_EQ(Lit("Question", 1), "Q");
+        const long n = c.nombre + 1;
+        EXPECT_EQ(Nombre(), std::to_string(n));
+        EXPECT_EQ(Lit("Question", n), "Q");
+        if (n > 1) {
+            EXPECT_EQ(Lit("Question", 1), premiere) << "a new question never overwrites question 1";
+        }
         e.Form_Unload();
     }
+}
+
+TEST_F(EditeurQuizTest, WithNoQuestionDeleteDoesNothing) {
+    Ouvre("[NbQuestions]\r\nNombre=0\r\n");
+    editeur.Command1_Click();
+    EXPECT_TRUE(dialogues.Affiches().empty());
+}
+
+TEST_F(EditeurQuizTest, PastedLineBreaksBecomeBlanksAndTheCountGoesWithItsQuestion) {
+    Ouvre(Quiz(2));
+    editeur.nouvelle_Click();
+    ASSERT_TRUE(editeur.Valider_Click({"Deux\r\nlignes\nici", "a\rb"}));
+    EXPECT_EQ(editeur.Vue().boites, (Textes{"Deux lignes ici", "a b"}));
+    EXPECT_EQ(Nombre(), "3");
+    EXPECT_EQ(Lit("Question", 3), "Deux lignes ici");
+    EXPECT_EQ(Lit("Réponse", 3), "a b");
+    editeur.Modifier_Click();
+    ASSERT_TRUE(editeur.Valider_Click({"Une\nligne", "R"}));
+    EXPECT_EQ(Lit("Question", 3), "Une ligne");
+}
+
+TEST_F(EditeurQuizTest, AFailedWriteIsToldKeepsTheEditAndTheFile) {
+    Ouvre(Quiz(3));
+    const std::string avant = appli.Lit("Quiz.txt");
+    // A folder where the new copy would go makes every write fail, as a full disk does.
+    const std::string bouchon = appli.Fichier("Quiz.txt.tmp" + std::to_string(::getpid()));
+    std::filesystem::create_directory(bouchon);
+
+    editeur.nouvelle_Click();
+    EXPECT_FALSE(editeur.Valider_Click({"Q4", "R4"}));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].starts_with("Erreur ! Le fichier Quiz.txt n'a pas pu être enregistré")) << Messages()[0];
+    EXPECT_EQ(dialogues.Affiches()[0].style, vbCritical + vbOKOnly);
+    EXPECT_EQ(appli.Lit("Quiz.txt"), avant) << "neither the count nor the question";
+    EXPECT_TRUE(editeur.Vue().modeEdition);
+    EXPECT_EQ(editeur.Vue().boites, (Textes{"Q4", "R4"}));
+    editeur.Annuler_Click();
+    EXPECT_EQ(editeur.Nombre(), 3);
+
+    dialogues.Efface();
+    editeur.Command1_Click();
+    EXPECT_EQ(Messages().size(), 2u) << "the confirmation, then the failure";
+    EXPECT_EQ(appli.Lit("Quiz.txt"), avant);
+    EXPECT_EQ(editeur.Nombre(), 3);
+    EXPECT_EQ(editeur.Courante(), 1);
+
+    std::filesystem::remove(bouchon);
+    editeur.nouvelle_Click();
+    ASSERT_TRUE(editeur.Valider_Click({"Q4", "R4"}));
+    EXPECT_EQ(Nombre(), "4");
+    EXPECT_EQ(Lit("Question", 4), "Q4");
+}
+
+TEST_F(EditeurQuizTest, AFileReplacedElsewhereIsReadAgainBeforeAnyWrite) {
+    Ouvre(Quiz(3));
+    editeur.Suivante_Click(); // question 2
+    // A remote replacement while the window is open.
+    appli.Ecrit("Quiz.txt", Quiz(5));
+    const std::string remplace = appli.Lit("Quiz.txt");
+
+    // The shown number may now hold another question: shown again, nothing deleted.
+    editeur.Command1_Click();
+    EXPECT_EQ(appli.Lit("Quiz.txt"), remplace);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_TRUE(Messages()[1].starts_with("Le fichier Quiz.txt a été modifié ailleurs")) << Messages()[1];
+    EXPECT_EQ(editeur.Nombre(), 5);
+    EXPECT_EQ(editeur.Vue().nombreq, 5);
+    EXPECT_EQ(editeur.Courante(), 2);
+    // Deleting again works on the file as it now is.
+    editeur.Command1_Click();
+    EXPECT_EQ(Nombre(), "4");
+    EXPECT_EQ(Lit("Question", 2), "Q3");
+    EXPECT_EQ(Lit("Question", 4), "Q5");
+
+    // A new question goes after the file's last one.
+    appli.Ecrit("Quiz.txt", Quiz(6));
+    editeur.nouvelle_Click();
+    ASSERT_TRUE(editeur.Valider_Click({"Neuve", "R"}));
+    EXPECT_EQ(Nombre(), "7");
+    EXPECT_EQ(Lit("Question", 6), "Q6");
+    EXPECT_EQ(Lit("Question", 7), "Neuve");
+    EXPECT_EQ(editeur.Courante(), 7);
+
+    // A change asks before overwriting what the number now holds.
+    appli.Ecrit("Quiz.txt", Replace(Quiz(7), "7=Q7", "7=Autre"));
+    editeur.Modifier_Click();
+    dialogues.Efface();
+    dialogues.Repond(vbNo);
+    EXPECT_FALSE(editeur.Valider_Click({"Mienne", "R"}));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("est maintenant : Autre"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(dialogues.Affiches()[0].style, vbYesNo + vbQuestion + vbDefaultButton2);
+    EXPECT_EQ(Lit("Question", 7), "Autre");
+    EXPECT_TRUE(editeur.Vue().modeEdition);
+    // Asked once: validating again writes.
+    ASSERT_TRUE(editeur.Valider_Click({"Mienne", "R"}));
+    EXPECT_EQ(Lit("Question", 7), "Mienne");
+}
+
+TEST_F(EditeurQuizTest, TheGamesOwnWritesDoNotCountAsAChange) {
+    Ouvre(Quiz(3));
+    // The running quiz writes the last number asked into the file it reads.
+    ASSERT_TRUE(EcritIni("Derniere", "Numero", "2", appli.Fichier("Quiz.txt")));
+    editeur.Command1_Click();
+    EXPECT_EQ(Messages().size(), 1u) << "the confirmation only";
+    EXPECT_EQ(Nombre(), "2");
+}
+
+TEST_F(EditeurQuizTest, ADeleteInALargeFileIsOneLinearRewrite) {
+    std::string fichier = "[NbQuestions]\r\nNombre=20000\r\n[Question]\r\n";
+    for (int i = 1; i <= 20000; ++i) fichier += std::to_string(i) + "=Question " + std::to_string(i) + "\r\n";
+    fichier += "[R\xE9ponse]\r\n";
+    for (int i = 1; i <= 20000; ++i) fichier += std::to_string(i) + "=R" + std::to_string(i) + "\r\n";
+    Ouvre(fichier);
+    const auto debut = std::chrono::steady_clock::now();
+    editeur.Command1_Click();
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    EXPECT_EQ(Nombre(), "19999");
+    EXPECT_EQ(Lit("Question", 1), "Question 2");
+    EXPECT_EQ(Lit("Réponse", 19999), "R20000");
+    EXPECT_EQ(Lit("Question", 20000), "****");
+    // Key by key, this took minutes; the bound is loose for slow builds.
+    EXPECT_LT(duree, std::chrono::seconds(5));
 }
 
 TEST_F(EditeurQuizTest, GoToBox) {
@@ -400,6 +538,22 @@ TEST_F(EditeurQcmTest, ValidationChecksInOrder) {
             EXPECT_EQ(Lit("propositions", 1), c.stockee);
         }
     }
+}
+
+TEST_F(EditeurQcmTest, ASixthOptionTheFileHoldsCanBeValidatedAgain) {
+    Ouvre(Qcm({{"Q1", "A", "a#b#c#d#e#f"}}));
+    EXPECT_EQ(editeur.Vue().boites[6], "e#f");
+    editeur.Modifier_Click();
+    ASSERT_TRUE(editeur.Valider_Click({"Q1 revue", "A", "a", "b", "c", "d", "e#f"}));
+    EXPECT_EQ(Lit("Questions", 1), "Q1 revue");
+    EXPECT_EQ(Lit("propositions", 1), "a#b#c#d#e#f");
+    // A "#" typed anew is still refused.
+    editeur.Modifier_Click();
+    EXPECT_FALSE(editeur.Valider_Click({"Q1", "A", "a", "b", "c", "d", "e#g"}));
+    editeur.Annuler_Click();
+    editeur.nouvelle_Click();
+    EXPECT_FALSE(editeur.Valider_Click({"Q2", "A", "a", "b", "c", "d", "e#f"})) << "a new question holds nothing yet";
+    EXPECT_EQ(Lit("propositions", 1), "a#b#c#d#e#f");
 }
 
 TEST_F(EditeurQcmTest, DeleteBlanksTheOldLastEntryAndCloseDropsIt) {

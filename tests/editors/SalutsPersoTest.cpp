@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace zq::test {
 namespace {
 
@@ -180,10 +183,10 @@ TEST_F(SalutsPerso, SupprimerLaDerniereEntreeSupprimeLeFichierEtLeSalueurRelit) 
     EXPECT_EQ(Lit("Pseudo", 1), "Nouveau");
 }
 
-TEST_F(SalutsPerso, DeuxCentsEntreesAuPlus) {
+TEST_F(SalutsPerso, DeuxCentsEntreesAuPlusSansJamaisEffacerLesSuivantes) {
     Fichier(205);
     editeur.Charge();
-    EXPECT_EQ(editeur.NbSaluts(), EditeurSalutsPerso::Capacite);
+    EXPECT_EQ(editeur.NbSaluts(), 205) << "every entry is loaded, so a rewrite keeps them";
     EXPECT_FALSE(editeur.NouveauActif());
     editeur.Nouveau();
     EXPECT_FALSE(editeur.EnCreation());
@@ -191,12 +194,112 @@ TEST_F(SalutsPerso, DeuxCentsEntreesAuPlus) {
     editeur.Choisit(199);
     dialogues.Repond(vbOK);
     editeur.Supprimer();
-    EXPECT_TRUE(editeur.NouveauActif());
+    EXPECT_EQ(Lit("Pseudo", 199), "P199");
+    EXPECT_EQ(Lit("Pseudo", 200), "P201");
+    EXPECT_EQ(Lit("Pseudo", 204), "P205");
+    EXPECT_EQ(Lit("Annonce", 204), "Bonjour P205");
+    EXPECT_FALSE(editeur.NouveauActif());
+
+    Fichier(199);
+    editeur.Charge();
     editeur.Nouveau();
     editeur.Valider("Dernier", "Salut", true, false);
     EXPECT_EQ(editeur.NbSaluts(), EditeurSalutsPerso::Capacite);
     EXPECT_EQ(Lit("Pseudo", 200), "Dernier");
     EXPECT_FALSE(editeur.NouveauActif());
+}
+
+TEST_F(SalutsPerso, UnRetourALaLigneDevientUnBlancQueLePseudoRefuse) {
+    Fichier(1);
+    editeur.Charge();
+    editeur.Nouveau();
+    editeur.Valider("Pa\nul", "x", true, false);
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(dialogues.Affiches()[0].texte, "Espaces interdits dans le pseudo !");
+    EXPECT_EQ(Lit("Pseudo", 2), "");
+    editeur.Valider("Paul", "Bonjour\r\nà toi\n!"_cp, true, false);
+    EXPECT_EQ(Lit("Pseudo", 2), "Paul");
+    EXPECT_EQ(Lit("Annonce", 2), "Bonjour à toi !"_cp);
+    EXPECT_EQ(Lit("Mode", 2), "Perso");
+    EXPECT_EQ(editeur.Saluts()[1].Annonce, "Bonjour à toi !"_cp);
+}
+
+TEST_F(SalutsPerso, UneEcritureRateeEstSignaleeEtGardeLaSaisie) {
+    Fichier(2);
+    const std::string avant = appli.Lit("salutperso.txt");
+    editeur.Charge();
+    const std::string bouchon = appli.Fichier("salutperso.txt.tmp" + std::to_string(::getpid()));
+    std::filesystem::create_directory(bouchon);
+
+    editeur.Nouveau();
+    editeur.Valider("Zoe", "Salut", false, true);
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_TRUE(Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le fichier salutperso.txt"));
+    EXPECT_EQ(appli.Lit("salutperso.txt"), avant);
+    EXPECT_EQ(editeur.NbSaluts(), 2) << "memory keeps what the file holds";
+    EXPECT_TRUE(editeur.EnCreation());
+    EXPECT_EQ(editeur.Text1(), "Zoe");
+    EXPECT_EQ(editeur.AnnonceAccueil(), "Salut");
+    editeur.Annuler();
+
+    editeur.Choisit(0);
+    dialogues.Repond(vbOK);
+    editeur.Supprimer();
+    EXPECT_EQ(appli.Lit("salutperso.txt"), avant);
+    EXPECT_EQ(editeur.Listusers(), (Strings{"P1", "P2"}));
+
+    std::filesystem::remove(bouchon);
+    editeur.Nouveau();
+    editeur.Valider("Zoe", "Salut", false, true);
+    EXPECT_EQ(Lit("Pseudo", 3), "Zoe");
+}
+
+TEST_F(SalutsPerso, UnFichierChangeAilleursEstReluAvantChaqueEcriture) {
+    Fichier(2);
+    editeur.Charge();
+    // A remote replacement adds an entry while the window is open.
+    const auto remplace = [this](const std::string& pseudos, const std::string& annonces, const std::string& modes) {
+        appli.Ecrit("salutperso.txt", "[Pseudo]\r\n" + pseudos + "[Annonce]\r\n" + annonces + "[Mode]\r\n" + modes);
+    };
+    remplace("1=P1\r\n2=P2\r\n3=Loin\r\n", "1=Bonjour P1\r\n2=Bonjour P2\r\n3=Coucou\r\n",
+             "1=Perso\r\n2=Public\r\n3=Perso\r\n");
+    editeur.Nouveau();
+    editeur.Valider("Neuf", "Salut", true, false);
+    EXPECT_EQ(Lit("Pseudo", 3), "Loin") << "the entry added elsewhere stays";
+    EXPECT_EQ(Lit("Pseudo", 4), "Neuf");
+    EXPECT_EQ(editeur.Listusers(), (Strings{"P1", "P2", "Loin", "Neuf"}));
+
+    // An entry put in front elsewhere: the modified entry is found again by its content.
+    editeur.Choisit(1);
+    remplace("1=Avant\r\n2=P1\r\n3=P2\r\n", "1=Tôt\r\n2=Bonjour P1\r\n3=Bonjour P2\r\n"_cp,
+             "1=Perso\r\n2=Perso\r\n3=Public\r\n");
+    editeur.Modifier();
+    editeur.Valider("P2", "Coucou P2", false, true);
+    EXPECT_EQ(Lit("Pseudo", 1), "Avant");
+    EXPECT_EQ(Lit("Annonce", 2), "Bonjour P1");
+    EXPECT_EQ(Lit("Annonce", 3), "Coucou P2");
+
+    // Deleting keeps what was added elsewhere.
+    editeur.Choisit(0);
+    remplace("1=Avant\r\n2=P1\r\n3=P2\r\n4=Autre\r\n", "1=Tôt\r\n2=Bonjour P1\r\n3=Coucou P2\r\n4=Re\r\n"_cp,
+             "1=Perso\r\n2=Perso\r\n3=Public\r\n4=Perso\r\n");
+    dialogues.Repond(vbOK);
+    editeur.Supprimer();
+    EXPECT_EQ(editeur.Listusers(), (Strings{"P1", "P2", "Autre"}));
+    EXPECT_EQ(Lit("Pseudo", 3), "Autre");
+
+    // An entry deleted elsewhere while modified here: told, and validated again as a new one.
+    editeur.Choisit(0);
+    editeur.Modifier();
+    remplace("1=P2\r\n2=Autre\r\n", "1=Coucou P2\r\n2=Re\r\n", "1=Public\r\n2=Perso\r\n");
+    dialogues.Efface();
+    editeur.Valider("P1", "Encore", true, false);
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(Lit("Pseudo", 1), "P2");
+    EXPECT_TRUE(editeur.EnCreation());
+    editeur.Valider("P1", "Encore", true, false);
+    EXPECT_EQ(Lit("Pseudo", 3), "P1");
+    EXPECT_EQ(Lit("Annonce", 3), "Encore");
 }
 
 } // namespace
