@@ -13,51 +13,56 @@
 #include "editorsui/FenetresReglages.h"
 #include "editorsui/FenetresSalle.h"
 #include "platform/Fichiers.h"
+
+#include <QApplication>
 #include "settingsui/FenetresTelec.h"
 
 namespace zq {
 
-OuvreurFenetres::OuvreurFenetres(Robot& robot, QWidget& reglages, Passerelle passerelle)
-    : robot_(robot), reglages_(reglages), passerelle_(std::move(passerelle)) {}
+OuvreurFenetres::OuvreurFenetres(Robot& robot, QWidget& ancre, Passerelle passerelle)
+    : robot_(robot), reglages_(&ancre), passerelle_(std::move(passerelle)) {}
+
+void OuvreurFenetres::Ancre(QWidget& fenetre) { reglages_ = &fenetre; }
 
 OuvreurFenetres::~OuvreurFenetres() = default;
 
 template <typename F>
 void OuvreurFenetres::Montre(F* fenetre) {
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    CentreFenetre(*fenetre, reglages_);
+    CentreFenetre(*fenetre, *reglages_);
     fenetre->show();
 }
 
 void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
     Robot& r = robot_;
     auto& dialogues = r.services.dialogues;
+    if (Ramene(nom)) return;
     if (nom == "QcmEdit" || nom == "QuizEdit") {
         FenetreQuestions::Ouvre(nom == "QcmEdit" ? FenetreQuestions::Genre::Qcm : FenetreQuestions::Genre::Quiz,
-                                dialogues, reglages_, passerelle_);
+                                dialogues, *reglages_, passerelle_);
     } else if (nom == "scoresedit") {
-        passerelle_.VersMoteur([this, &r, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+        passerelle_.VersMoteur([this, &r, p = passerelle_, fenetre = QPointer<QWidget>(reglages_)] {
             if (!r.scores) return;
             p.VersGui(nullptr, [this, fenetre, scores = r.scores.get()] {
-                if (fenetre) Montre(new FenetreScores(*scores, &reglages_, nullptr, passerelle_));
+                if (fenetre) Montre(new FenetreScores(*scores, reglages_, nullptr, passerelle_));
             });
         });
     } else if (nom == "numtelec") {
-        passerelle_.VersMoteur([&r, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+        passerelle_.VersMoteur([&r, p = passerelle_, fenetre = QPointer<QWidget>(reglages_)] {
             if (!r.telec) return;
             p.VersGui(nullptr, [fenetre, codes = r.telec->Codes()] {
                 if (fenetre) MontreNumtelec(codes, *fenetre);
             });
         });
     } else if (nom == "MotdePasseTelec") {
-        passerelle_.VersMoteur([&r, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+        passerelle_.VersMoteur([&r, p = passerelle_, fenetre = QPointer<QWidget>(reglages_)] {
             if (!r.telec) return;
             p.VersGui(nullptr, [p, fenetre, motsDePasse = &r.telec->motsDePasse] {
                 if (fenetre) MontreMotdePasseTelec(*motsDePasse, *fenetre, p);
             });
         });
     } else if (nom == "sallconn") {
-        passerelle_.VersMoteur([this, &r, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+        passerelle_.VersMoteur([this, &r, p = passerelle_, fenetre = QPointer<QWidget>(reglages_)] {
             p.VersGui(nullptr, [this, fenetre, salle = r.etat.NomSalle] {
                 if (fenetre) Montre(new FenetreSalleConnectee(salle));
             });
@@ -65,13 +70,13 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
     } else if (nom == "MotdePasse") {
         Montre(new FenetreMotDePasse(r.reglagesFenetre.MotPasseSysteme, nullptr, passerelle_));
     } else if (nom == "Droits") {
-        FenetreDroits::Ouvre(r.droits, reglages_, passerelle_);
+        FenetreDroits::Ouvre(r.droits, *reglages_, passerelle_);
     } else if (nom == "Messageenroom") {
         FenetreMessageEnRoom console(r.sortie, nullptr, passerelle_);
-        CentreFenetre(console, reglages_);
+        CentreFenetre(console, *reglages_);
         if (modal) console.exec();
     } else if (nom == "CommandesDem") {
-        Montre(new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, &reglages_, nullptr, passerelle_));
+        Montre(new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, reglages_, nullptr, passerelle_));
     } else if (nom == "AideQuestionPiege") {
         Montre(new FenetreAideQuestionPiege());
     } else if (nom == "AideMsgSalut") {
@@ -86,10 +91,14 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
     } else if (nom == "MsgKickQuestInterdite") {
         if (!raisonKick_)
             raisonKick_ = std::make_unique<FenetreRaisonKick>(r.textes, CheminAppli() + "/francais.lng", nullptr, passerelle_);
-        CentreFenetre(*raisonKick_, reglages_);
+        CentreFenetre(*raisonKick_, *reglages_);
         raisonKick_->show();
     } else if (nom == "ModParticipative") {
-        FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, reglages_, passerelle_);
+        auto* moderation = FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, *reglages_, passerelle_);
+        // 200 and 100 twips right of and below the settings window's corner.
+        moderation->move(reglages_->frameGeometry().topLeft() + QPoint(13, 7));
+        QObject::connect(moderation, &FenetreModParticipative::InstructionsDemandees, moderation,
+                         [this, moderation] { MontreInstructions(*moderation); });
     } else if (nom == "Messaccueil" || nom == "Messperso") {
         const bool prive = nom == "Messperso";
         // Queued before the window's own load.
@@ -109,17 +118,18 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
         if (!salutsPerso_)
             salutsPerso_ =
                 std::make_unique<FenetreSalutsPerso>(dialogues, [&r] { r.accueil.LitSalutsPerso(); }, nullptr, passerelle_);
-        CentreFenetre(*salutsPerso_, reglages_);
+        CentreFenetre(*salutsPerso_, *reglages_);
         salutsPerso_->show();
     } else if (nom == "Votes") {
-        passerelle_.VersMoteur([this, &r, d = &dialogues, p = passerelle_, fenetre = QPointer<QWidget>(&reglages_)] {
+        passerelle_.VersMoteur([this, &r, d = &dialogues, p = passerelle_, fenetre = QPointer<QWidget>(reglages_)] {
             if (!r.baseVotes || !r.sondage) return;
             p.VersGui(nullptr, [this, d, fenetre, base = r.baseVotes.get(), sondage = r.sondage.get()] {
                 if (fenetre) FenetreVotes::Ouvre(*base, *sondage, *this, *d, *fenetre, passerelle_);
             });
         });
     } else if (nom == "Message") {
-        if (!message_) {
+        // One being closed goes; a new one opens.
+        if (!message_ || message_->isHidden()) {
             message_ = new FenetreMessage(r.services.sommeil,
                                           AppelsMessageSupport{[&r](const std::string& t) { r.lienServeur.EnvoiSocket(t); },
                                                                [&r] { r.lienServeur.MessageTransmis = false; }},
@@ -129,6 +139,27 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
             message_->show();
         }
     }
+}
+
+bool OuvreurFenetres::Ramene(const std::string& nom) {
+    // A form exists once: opened again, it comes back to the front where it is.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        // A closed window may be waiting for its deletion: its opener makes or shows it again.
+        if (w->objectName() != QString::fromStdString(nom) || !w->isVisible()) continue;
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->raise();
+        w->activateWindow();
+        return true;
+    }
+    return false;
+}
+
+void OuvreurFenetres::MontreInstructions(const QWidget& moderation) {
+    if (Ramene("InstructionsMod")) return;
+    auto* instructions = new FenetreInstructionsMod;
+    instructions->adjustSize();
+    instructions->move(moderation.frameGeometry().topRight() + QPoint(8, 0));
+    instructions->show();
 }
 
 void OuvreurFenetres::MessageTransmis() {

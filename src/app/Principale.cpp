@@ -6,11 +6,13 @@
 #include "platform/Cp1252.h"
 #include "settingsui/FenetreReglages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,13 +43,29 @@ Principale::Principale(Robot& robot, Passerelle passerelle, QWidget* parent)
     miseOwner->addWidget(notice);
     miseOwner->addWidget(valide);
     frameInterroOwner_->setVisible(false);
-    passerelle_.VersMoteur([this, p = passerelle_] {
-        p.VersGui(this, [this, manquant = PremierOwner::OwnerManquant()] { frameInterroOwner_->setVisible(manquant); });
+    passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), p = passerelle_] {
+        p.VersGui(garde, [this, manquant = PremierOwner::OwnerManquant()] { frameInterroOwner_->setVisible(manquant); });
+    });
+
+    // The support message and the scores editor open from here, over this window.
+    label34_ = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(VersQString("Envoyer un message au support"_cp)), this);
+    label34_->setObjectName("Label34");
+    label34_->setCursor(Qt::PointingHandCursor);
+    connect(label34_, &QLabel::linkActivated, this, [this] { Label34_Click(); });
+    auto* barre = new QMenuBar(this);
+    QAction* editscores = barre->addAction("Editer scores");
+    editscores->setObjectName("editscores");
+    connect(editscores, &QAction::triggered, this, [this] { editscores_Click(); });
+    ouvreur_ = std::make_unique<OuvreurFenetres>(robot_, *this, passerelle_);
+    passerelle_.VersMoteur([garde = QPointer<QObject>(this), &r = robot_, p = passerelle_, ouvreur = ouvreur_.get()] {
+        r.MessageTransmisSupport = [garde, p, ouvreur] { p.VersGui(garde, [ouvreur] { ouvreur->MessageTransmis(); }); };
     });
 
     auto* mise = new QVBoxLayout(this);
+    mise->setMenuBar(barre);
     mise->addWidget(connexionroom_);
     mise->addWidget(frameInterroOwner_);
+    mise->addWidget(label34_);
     resize(360, 120);
     connect(connexionroom_, &QPushButton::clicked, this, [this] { Connexionroom_Click(); });
     connect(valide, &QPushButton::clicked, this, [this] { ValidePseudoOwner_Click(); });
@@ -76,21 +94,26 @@ void Principale::MontreReglages() {
     // The settings window becomes the operator's window: its first activation sends the start-up
     // commands and starts the reading loop, the watchdog and the games set to start.
     reglages_ = std::make_unique<FenetreReglages>(*robot_.modele, nullptr, passerelle_);
-    ouvreur_ = std::make_unique<OuvreurFenetres>(robot_, *reglages_, passerelle_);
-    passerelle_.VersMoteur([&r = robot_, p = passerelle_, fenetre = reglages_.get(), ouvreur = ouvreur_.get()] {
+    ouvreur_->Ancre(*reglages_);
+    passerelle_.VersMoteur([&r = robot_, p = passerelle_, fenetre = QPointer<QObject>(reglages_.get()),
+                            ouvreur = ouvreur_.get()] {
         // The model asks for windows on the engine's thread; they open on the GUI thread.
         r.OuvreFenetre = [p, fenetre, ouvreur](const std::string& nom, bool modal) {
             p.VersGui(fenetre, [ouvreur, nom, modal] { ouvreur->Ouvre(nom, modal); });
         };
-        r.MessageTransmisSupport = [p, fenetre, ouvreur] { p.VersGui(fenetre, [ouvreur] { ouvreur->MessageTransmis(); }); };
         r.modele->Charge();
     });
     reglages_->show();
 }
 
+void Principale::Label34_Click() { ouvreur_->Ouvre("Message", false); }
+
+void Principale::editscores_Click() { ouvreur_->Ouvre("scoresedit", false); }
+
 void Principale::ValidePseudoOwner_Click() {
-    passerelle_.VersMoteur([this, &r = robot_, p = passerelle_, pseudo = DepuisQString(pseudoowner_->text())] {
-        if (r.premierOwner.ValidePseudoOwner(pseudo)) p.VersGui(this, [this] { frameInterroOwner_->hide(); });
+    passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), &r = robot_, p = passerelle_,
+                            pseudo = DepuisQString(pseudoowner_->text())] {
+        if (r.premierOwner.ValidePseudoOwner(pseudo)) p.VersGui(garde, [this] { frameInterroOwner_->hide(); });
     });
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +26,10 @@ public:
 
     void Connexionroom_Click();
     void ValidePseudoOwner_Click();
+    // The support message window; the scores editor over this window.
+    void Label34_Click();
+    void editscores_Click();
+    OuvreurFenetres& Ouvreur() const { return *ouvreur_; }
     ConnexMan* Selecteur() const { return connexMan_.get(); }
     // The settings window, once the robot is attached.
     FenetreReglages* Reglages() const { return reglages_.get(); }
@@ -45,6 +50,7 @@ private:
     QPushButton* connexionroom_;
     QFrame* frameInterroOwner_;
     QLineEdit* pseudoowner_;
+    QLabel* label34_;
     std::unique_ptr<ConnexMan> connexMan_;
     std::unique_ptr<FenetreReglages> reglages_;
     std::unique_ptr<OuvreurFenetres> ouvreur_;

@@ -3,10 +3,13 @@
 #include "platform/Cp1252.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -168,6 +171,15 @@ void FenetreClientChat::Prive() {
 void FenetreClientChat::EntreDansLaSalle() {
     if (pseudo_->text().trimmed().isEmpty()) return;
     client_.Entre(DepuisQString(pseudo_->text().trimmed()));
+}
+
+void FenetreClientChat::closeEvent(QCloseEvent* evenement) {
+    const auto reponse = QMessageBox::question(
+        this, windowTitle(), VersQString("Fermer la salle met fin au robot, qui n'a plus où parler. Quitter le programme ?"_cp),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (reponse != QMessageBox::Yes) return evenement->ignore();
+    evenement->accept();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }
 
 } // namespace zq

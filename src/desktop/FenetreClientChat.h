@@ -27,6 +27,10 @@ public:
     QWidget* Panneau() const { return panneau_; }
     QPlainTextEdit* TexteSalon() const { return texteSalon_; }
 
+protected:
+    // The room is gone once its window closes: closing asks first, then ends the program.
+    void closeEvent(QCloseEvent* evenement) override;
+
 private:
     // The client changes on the engine's thread too: the window refreshes on its own thread.
     void DemandeRafraichissement();

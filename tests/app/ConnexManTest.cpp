@@ -1,5 +1,7 @@
 #include "app/ConnexMan.h"
+#include "app/OuvreurFenetres.h"
 #include "app/Principale.h"
+#include "desktop/Placement.h"
 #include <QFrame>
 #include <QLineEdit>
 #include "robot/Robot.h"
@@ -14,6 +16,7 @@
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -234,4 +237,110 @@ TEST(Demarrage, LePremierOwnerEstDemandeDansLaFenetrePrincipale) {
     Principale seconde(b.robot);
     seconde.show();
     EXPECT_FALSE(seconde.FrameInterroOwner()->isVisible());
+}
+
+// ------------------------------------------------------------ one window per form
+
+namespace {
+
+// The visible top-level windows of that form name.
+std::vector<QWidget*> Fenetres(const char* nom) {
+    std::vector<QWidget*> v;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nom && w->isVisible()) v.push_back(w);
+    return v;
+}
+
+void FermeTout(const char* nom) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nom) w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST(OuvreurFenetres, UneFenetreOuverteEstRameneePasRefaite) {
+    BancRobot b;
+    b.appli.Ecrit("Quiz.txt", BancRobot::LitDonnee("Quiz.txt"));
+    ASSERT_TRUE(b.robot.Charge());
+    QWidget reglages;
+    reglages.setGeometry(200, 150, 700, 500);
+    reglages.show();
+    OuvreurFenetres ouvreur(b.robot, reglages);
+    for (const char* nom : {"QuizEdit", "scoresedit", "sallconn", "Droits", "Annonces", "ModParticipative",
+                            "AideQuestionPiege", "Message"}) {
+        SCOPED_TRACE(nom);
+        ouvreur.Ouvre(nom, false);
+        QCoreApplication::processEvents();
+        const auto premiere = Fenetres(nom);
+        ASSERT_EQ(premiere.size(), 1u);
+        // Sent behind another window, it comes back to the front.
+        premiere[0]->showMinimized();
+        ouvreur.Ouvre(nom, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Fenetres(nom), premiere);
+        EXPECT_FALSE(premiere[0]->isMinimized());
+        // Closed, it opens anew.
+        premiere[0]->close();
+        ouvreur.Ouvre(nom, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Fenetres(nom).size(), 1u);
+        FermeTout(nom);
+    }
+}
+
+TEST(OuvreurFenetres, LaModerationParticipativeOuvreSesInstructions) {
+    BancRobot b;
+    ASSERT_TRUE(b.robot.Charge());
+    QWidget reglages;
+    reglages.setGeometry(200, 150, 700, 500);
+    reglages.show();
+    OuvreurFenetres ouvreur(b.robot, reglages);
+    ouvreur.Ouvre("ModParticipative", false);
+    const auto moderation = Fenetres("ModParticipative");
+    ASSERT_EQ(moderation.size(), 1u);
+    // Placed from the settings window's corner, not centred over it.
+    EXPECT_EQ(moderation[0]->pos(), reglages.frameGeometry().topLeft() + QPoint(13, 7));
+    auto* bouton = moderation[0]->findChild<QPushButton*>("ReyCommand1");
+    ASSERT_NE(bouton, nullptr);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    const auto instructions = Fenetres("InstructionsMod");
+    ASSERT_EQ(instructions.size(), 1u);
+    EXPECT_GE(instructions[0]->x(), moderation[0]->frameGeometry().right());
+    bool rappel = false;
+    for (auto* l : instructions[0]->findChildren<QLabel*>())
+        rappel = rappel || l->text().startsWith(QStringLiteral("Rappel : seuls les users en couleur"));
+    EXPECT_TRUE(rappel);
+    FermeTout("InstructionsMod");
+    FermeTout("ModParticipative");
+}
+
+TEST(Principale, LeSupportEtLesScoresSOuvrentDeLaFenetrePrincipale) {
+    BancRobot b;
+    ASSERT_TRUE(b.robot.Charge());
+    Principale principale(b.robot);
+    principale.setGeometry(300, 200, 400, 200);
+    principale.show();
+    auto* label34 = principale.findChild<QLabel*>("Label34");
+    ASSERT_NE(label34, nullptr);
+    emit label34->linkActivated(QStringLiteral("#"));
+    emit label34->linkActivated(QStringLiteral("#"));
+    const auto message = Fenetres("Message");
+    ASSERT_EQ(message.size(), 1u);
+    EXPECT_EQ(message[0]->windowTitle(), QString::fromUtf8("Envoi d'un message au suport"));
+
+    auto* editscores = principale.findChild<QAction*>("editscores");
+    ASSERT_NE(editscores, nullptr);
+    editscores->trigger();
+    QCoreApplication::processEvents();
+    const auto scores = Fenetres("scoresedit");
+    ASSERT_EQ(scores.size(), 1u);
+    // Over the main window.
+    const QPoint ecart = scores[0]->frameGeometry().topLeft() -
+                         PositionCentree(scores[0]->frameGeometry().size(), principale.frameGeometry());
+    EXPECT_LE(ecart.manhattanLength(), 4) << ecart.x() << "," << ecart.y();
+    EXPECT_EQ(scores[0]->windowTitle(), QStringLiteral("EDITION DES SCORES"));
+    FermeTout("Message");
+    FermeTout("scoresedit");
 }

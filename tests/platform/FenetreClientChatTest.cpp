@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zq;
@@ -74,6 +76,28 @@ TEST(FenetreClientChat, CableLeSalonLaSaisieEtLePointeur) {
     const QPoint surSalon = salon->mapToGlobal(salon->rect().center());
     EXPECT_EQ(table.WindowFromPoint(surSalon), client.hTexte());
     EXPECT_EQ(table.FindWindowEx(table.WindowFromPoint(surTitre), 0, "RichEdit20W"), client.hTexte());
+}
+
+// Closing the room's window asks first; refused, the window stays, accepted, the program ends.
+TEST(FenetreClientChat, FermerDemandeConfirmationPuisTermine) {
+    TableFenetres table;
+    ClientChat client(table);
+    FenetreClientChat fenetre(client, table);
+    for (const auto bouton : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(bouton == QMessageBox::Yes ? "oui" : "non");
+        fenetre.show();
+        QString question;
+        QTimer::singleShot(50, [&question, bouton] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite) return;
+            question = boite->text();
+            boite->button(bouton)->click();
+        });
+        const bool ferme = fenetre.close();
+        EXPECT_TRUE(question.contains(QStringLiteral("Quitter le programme")));
+        EXPECT_EQ(ferme, bouton == QMessageBox::Yes);
+        EXPECT_EQ(fenetre.isVisible(), bouton == QMessageBox::No);
+    }
 }
 
 } // namespace
