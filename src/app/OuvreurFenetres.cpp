@@ -68,15 +68,15 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
             });
         });
     } else if (nom == "MotdePasse") {
-        Montre(new FenetreMotDePasse(r.reglagesFenetre.MotPasseSysteme, nullptr, passerelle_));
+        Montre(new FenetreMotDePasse(r.reglagesFenetre.MotPasseSysteme, dialogues, nullptr, passerelle_));
     } else if (nom == "Droits") {
-        FenetreDroits::Ouvre(r.droits, *reglages_, passerelle_);
+        FenetreDroits::Ouvre(r.droits, dialogues, *reglages_, passerelle_);
     } else if (nom == "Messageenroom") {
         FenetreMessageEnRoom console(r.sortie, nullptr, passerelle_);
         CentreFenetre(console, *reglages_);
         if (modal) console.exec();
     } else if (nom == "CommandesDem") {
-        Montre(new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, reglages_, nullptr, passerelle_));
+        Montre(new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, dialogues, reglages_, nullptr, passerelle_));
     } else if (nom == "AideQuestionPiege") {
         Montre(new FenetreAideQuestionPiege());
     } else if (nom == "AideMsgSalut") {
@@ -90,7 +90,8 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
                                    nullptr, passerelle_));
     } else if (nom == "MsgKickQuestInterdite") {
         if (!raisonKick_)
-            raisonKick_ = std::make_unique<FenetreRaisonKick>(r.textes, CheminAppli() + "/francais.lng", nullptr, passerelle_);
+            raisonKick_ = std::make_unique<FenetreRaisonKick>(r.textes, CheminAppli() + "/francais.lng", dialogues, nullptr,
+                                                              passerelle_);
         CentreFenetre(*raisonKick_, *reglages_);
         raisonKick_->show();
     } else if (nom == "ModParticipative") {
@@ -109,7 +110,7 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
             });
         const std::string boite = prive ? "Check5" : "Check11";
         Montre(new FenetreAccueil(
-            prive ? GenreAccueil::Prive : GenreAccueil::Public, r.reglagesAccueil,
+            prive ? GenreAccueil::Prive : GenreAccueil::Public, r.reglagesAccueil, dialogues,
             [&r, boite] {
                 if (r.modele) r.modele->Coche(boite, false);
             },

@@ -2,14 +2,16 @@
 
 #include "core/Ini.h"
 #include "editors/FichiersContenu.h"
+#include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
 
 #include <utility>
 
 namespace zq {
 
-EditeurAccueil::EditeurAccueil(GenreAccueil genre, ReglagesAccueil& reglages, std::function<void()> decocheCase)
-    : genre_(genre), reglages_(reglages), decocheCase_(std::move(decocheCase)) {}
+EditeurAccueil::EditeurAccueil(GenreAccueil genre, ReglagesAccueil& reglages, Dialogues& dialogues,
+                               std::function<void()> decocheCase)
+    : genre_(genre), reglages_(reglages), dialogues_(dialogues), decocheCase_(std::move(decocheCase)) {}
 
 std::string EditeurAccueil::NomFichier() const {
     return genre_ == GenreAccueil::Public ? "msgaccueil.txt" : "msgperso.txt";
@@ -32,24 +34,25 @@ void EditeurAccueil::Modifier() {
 
 void EditeurAccueil::Annuler() { Charge(); }
 
-void EditeurAccueil::Valider(const std::string& texte) {
+bool EditeurAccueil::Valider(const std::string& texte) {
+    // The file keeps one line, and the greeting sends what the file would give back.
+    const std::string ligne = SurUneLigne(texte);
+    texte_ = ligne;
     const std::string fichier = FichierContenu(NomFichier());
-    texte_ = texte;
-    if (texte.empty()) SupprimeFichier(fichier);
-    else EcritFichier(fichier, SectionIni("Texte", {{"1", texte}}));
-    TexteCourant() = texte;
-    if (texte.empty()) {
+    if (ligne.empty() ? !SupprimeFichier(fichier) : !EcritFichier(fichier, SectionIni("Texte", {{"1", ligne}}))) {
+        SignaleEcritureRatee(dialogues_, NomFichier());
+        return false;
+    }
+    TexteCourant() = ligne;
+    if (ligne.empty()) {
         if (decocheCase_) decocheCase_();
-        if (genre_ == GenreAccueil::Public) {
-            reglages_.AvecAccueilPublic = false;
-            ecrini("AccGenPub", "0");
-        } else {
-            reglages_.AvecAccueilPrive = false;
-            ecrini("AccGenPerso", "0");
-        }
+        const bool publique = genre_ == GenreAccueil::Public;
+        (publique ? reglages_.AvecAccueilPublic : reglages_.AvecAccueilPrive) = false;
+        if (!ecrini(publique ? "AccGenPub" : "AccGenPerso", "0")) SignaleEcritureRatee(dialogues_, "config.ini");
     }
     verrouille_ = true;
     editionEnCours_ = false;
+    return true;
 }
 
 } // namespace zq

@@ -9,18 +9,23 @@
 
 namespace zq {
 
+class Dialogues;
+
 enum class GenreAccueil { Public, Prive };
 
 class EditeurAccueil {
 public:
     // decocheCase: unticks the settings box Check11 (public) or Check5 (private) and runs its handler.
-    EditeurAccueil(GenreAccueil genre, ReglagesAccueil& reglages, std::function<void()> decocheCase);
+    EditeurAccueil(GenreAccueil genre, ReglagesAccueil& reglages, Dialogues& dialogues,
+                   std::function<void()> decocheCase);
 
     void Charge();
     void Modifier();
     // Puts the running text back; the private editor behaves as the public one.
     void Annuler();
-    void Valider(const std::string& texte);
+    // A line break becomes a blank. False when the file could not be written: the operator was
+    // told, the running text stays the file's and the edit goes on.
+    bool Valider(const std::string& texte);
 
     GenreAccueil Genre() const { return genre_; }
     const std::string& Texte() const { return texte_; }
@@ -36,6 +41,7 @@ private:
 
     GenreAccueil genre_;
     ReglagesAccueil& reglages_;
+    Dialogues& dialogues_;
     std::function<void()> decocheCase_;
     std::string texte_;
     bool verrouille_ = true;

@@ -27,14 +27,17 @@ public:
 
     // Form_Load: the list from the running announcements; the clock annonce is switched off.
     void Charge();
-    // ajout_annonce: the trimmed text becomes the last line (empty too). False when the list is full.
+    // ajout_annonce: the trimmed text becomes the last line (empty too); a line break becomes a
+    // blank. False when the list is full.
     bool Ajoute(const std::string& texte);
     // Command1: asks, then removes line `ligne` (-1: none selected).
     void Supprime(int ligne);
     // Modifier: removes line `ligne` and gives its text for the box; nullopt without a line.
     std::optional<std::string> Modifie(int ligne);
-    // Form_Unload.
-    void Ferme();
+    // Form_Unload, after a change: the list, merged with what another writer changed meanwhile,
+    // replaces the file. False when it could not be written: the operator was told, the running
+    // list stays the file's and the window must stay open with the edit.
+    bool Ferme();
 
     const std::vector<std::string>& Lignes() const { return lignes_; }
     bool Modifiee() const { return modifie_; }
@@ -45,6 +48,8 @@ private:
     Dialogues& dialogues_;
     AppelsAnnonces appels_;
     std::vector<std::string> lignes_;
+    std::vector<std::string> chargees_;           // the list when the window opened
+    std::optional<std::string> contenuCharge_;    // the file then
     bool modifie_ = false;
 };
 

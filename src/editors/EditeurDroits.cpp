@@ -1,7 +1,9 @@
 #include "editors/EditeurDroits.h"
 
 #include "core/Texte.h"
+#include "editors/FichiersContenu.h"
 #include "platform/Cp1252.h"
+#include "platform/Dialogues.h"
 
 #include <algorithm>
 
@@ -12,21 +14,9 @@ bool Contient(const std::vector<std::string>& noms, const std::string& nom) {
     return std::find(noms.begin(), noms.end(), nom) != noms.end();
 }
 
-// The editor's list, with the changes other parts made to the store since it was copied: a name
-// they removed goes, a name they added is appended.
-std::vector<std::string> Fusionne(std::vector<std::string> editee, const std::vector<std::string>& chargee,
-                                  const std::vector<std::string>& actuelle) {
-    if (actuelle == chargee) return editee;
-    for (const auto& n : chargee)
-        if (!Contient(actuelle, n)) std::erase(editee, n);
-    for (const auto& n : actuelle)
-        if (!Contient(chargee, n) && !Contient(editee, n)) editee.push_back(n);
-    return editee;
-}
-
 } // namespace
 
-EditeurDroits::EditeurDroits(Droits& droits) : droits_(droits) {}
+EditeurDroits::EditeurDroits(Droits& droits, Dialogues& dialogues) : droits_(droits), dialogues_(dialogues) {}
 
 std::string EditeurDroits::TexteIndicatif() { return "Nom à ajouter"_cp; }
 
@@ -48,13 +38,30 @@ ResultatSaisie EditeurDroits::Ajoute(NiveauListe liste, const std::string& texte
     if (texte.empty() || texte == TexteIndicatif()) return ResultatSaisie::Ignore;
     const std::string nom = Trim(texte);
     // The store could not keep these: "°" separates its search strings, a line break its lines.
-    if (nom.empty() || InStr(nom, "°"_cp) > 0 || nom.find_first_of("\r\n") != std::string::npos)
+    if (nom.empty() || InStr(nom, "°"_cp) > 0 || nom.find_first_of("\r\n") != std::string::npos) {
+        Signale(ResultatSaisie::Invalide);
         return ResultatSaisie::Invalide;
+    }
     Liste& l = L(liste);
     if (Contient(l.noms, nom)) return ResultatSaisie::DejaDansListe;
-    if (static_cast<int>(l.noms.size()) >= Droits::MaxNoms) return ResultatSaisie::ListePleine;
+    if (static_cast<int>(l.noms.size()) >= Droits::MaxNoms) {
+        Signale(ResultatSaisie::ListePleine);
+        return ResultatSaisie::ListePleine;
+    }
     l.noms.push_back(nom);
     return ResultatSaisie::Ajoute;
+}
+
+void EditeurDroits::Signale(ResultatSaisie refus) {
+    if (refus == ResultatSaisie::Invalide)
+        dialogues_.MsgBox("Erreur ! Ce nom ne peut pas être ajouté : il est vide ou contient un caractère que le "
+                          "fichier des droits ne peut pas garder (°, retour à la ligne, lettre hors de l'alphabet "
+                          "occidental)."_cp,
+                          vbCritical + vbOKOnly, "Erreur !");
+    else if (refus == ResultatSaisie::ListePleine)
+        dialogues_.MsgBox("Erreur ! Cette liste est pleine ("_cp + Str(Droits::MaxNoms) +
+                              " noms au plus) : retirez un nom avant d'en ajouter un autre."_cp,
+                          vbCritical + vbOKOnly, "Erreur !");
 }
 
 bool EditeurDroits::Supprime(NiveauListe liste) {
@@ -72,9 +79,12 @@ void EditeurDroits::SelectionneNom(NiveauListe liste, const std::string& nom) {
 }
 
 bool EditeurDroits::Form_Unload() {
-    auto owners = Fusionne(owners_.noms, owners_.chargee, droits_.TabOwners());
-    auto oprs = Fusionne(oprs_.noms, oprs_.chargee, droits_.TabOprs());
-    return droits_.Remplace(std::move(owners), std::move(oprs));
+    auto owners = FusionneListe(owners_.noms, owners_.chargee, droits_.TabOwners());
+    auto oprs = FusionneListe(oprs_.noms, oprs_.chargee, droits_.TabOprs());
+    if (droits_.Remplace(std::move(owners), std::move(oprs))) return true;
+    // The running lists stay those of the file; the window keeps the edits for another try.
+    SignaleEcritureRatee(dialogues_, "rights.txt");
+    return false;
 }
 
 } // namespace zq

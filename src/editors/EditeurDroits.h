@@ -8,6 +8,8 @@
 
 namespace zq {
 
+class Dialogues;
+
 enum class ResultatSaisie {
     Ajoute,
     Ignore,        // empty box or the placeholder: nothing happens, the box keeps its text
@@ -18,7 +20,7 @@ enum class ResultatSaisie {
 
 class EditeurDroits {
 public:
-    explicit EditeurDroits(Droits& droits);
+    EditeurDroits(Droits& droits, Dialogues& dialogues);
 
     // "Nom à ajouter", the name boxes' initial text.
     static std::string TexteIndicatif();
@@ -31,8 +33,11 @@ public:
     int Selection(NiveauListe liste) const;
     void Selectionne(NiveauListe liste, int index);
 
-    // ajouter_owner_Click / ajouter_op_Click. The box is emptied after Ajoute and DejaDansListe.
+    // ajouter_owner_Click / ajouter_op_Click. The box is emptied after Ajoute and DejaDansListe;
+    // an invalid name or a full list is refused with a message.
     ResultatSaisie Ajoute(NiveauListe liste, const std::string& texte);
+    // Tells the operator why a name was refused (also for a text the window could not convert).
+    void Signale(ResultatSaisie refus);
     static bool VideLaBoite(ResultatSaisie r) {
         return r == ResultatSaisie::Ajoute || r == ResultatSaisie::DejaDansListe;
     }
@@ -44,7 +49,8 @@ public:
     void selectionopr(const std::string& nom) { SelectionneNom(NiveauListe::Oprs, nom); }
 
     // Form_Unload: writes both lists through the store. Names that other parts added or removed
-    // while the window was open are kept that way. False when the file could not be written.
+    // while the window was open are kept that way. False when the file could not be written: the
+    // operator is told, the running lists stay as the file holds them and the edits are kept.
     bool Form_Unload();
 
 private:
@@ -58,6 +64,7 @@ private:
     void SelectionneNom(NiveauListe liste, const std::string& nom);
 
     Droits& droits_;
+    Dialogues& dialogues_;
     Liste owners_, oprs_;
 };
 

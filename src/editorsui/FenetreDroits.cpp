@@ -35,9 +35,10 @@ FenetreAideDroits::FenetreAideDroits(QWidget* parent) : QDialog(parent) {
     l->addWidget(Etiquette("Les users autorisés en niveau 1 ont bien entendu accès aux commandes niveau 2 ! ", this));
 }
 
-FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget* parent, Passerelle passerelle)
+FenetreDroits::FenetreDroits(Droits& droits, Dialogues& dialogues, QWidget* fenetreParametres, QWidget* parent,
+                             Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      editeur_(std::make_shared<EditeurDroits>(droits)), fenetreParametres_(fenetreParametres) {
+      editeur_(std::make_shared<EditeurDroits>(droits, dialogues)), fenetreParametres_(fenetreParametres) {
     setObjectName("Droits");
     setWindowTitle("Droits");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,8 +95,9 @@ FenetreDroits::FenetreDroits(Droits& droits, QWidget* fenetreParametres, QWidget
     });
 }
 
-FenetreDroits* FenetreDroits::Ouvre(Droits& droits, QWidget& fenetreParametres, Passerelle passerelle) {
-    auto* fenetre = new FenetreDroits(droits, &fenetreParametres, nullptr, std::move(passerelle));
+FenetreDroits* FenetreDroits::Ouvre(Droits& droits, Dialogues& dialogues, QWidget& fenetreParametres,
+                                    Passerelle passerelle) {
+    auto* fenetre = new FenetreDroits(droits, dialogues, &fenetreParametres, nullptr, std::move(passerelle));
     CentreFenetre(*fenetre, fenetreParametres);
     fenetre->show();
     return fenetre;
@@ -129,7 +131,10 @@ void FenetreDroits::Affiche(const Vue& vue) {
 
 void FenetreDroits::Ajoute(NiveauListe liste) {
     const QString texte = Boite(liste)->text();
-    if (!TenuEnCp1252(texte)) return;
+    if (!TenuEnCp1252(texte)) {
+        passerelle_.VersMoteur([e = editeur_] { e->Signale(ResultatSaisie::Invalide); });
+        return;
+    }
     AppelleModele(this, passerelle_, editeur_, [liste, texte](EditeurDroits& e) {
         const bool vide = EditeurDroits::VideLaBoite(e.Ajoute(liste, DepuisQString(texte)));
         return [liste, texte, vide, vue = VueDe(e)](FenetreDroits& f) {
@@ -161,12 +166,21 @@ bool FenetreDroits::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void FenetreDroits::closeEvent(QCloseEvent* e) {
-    if (!ferme_) {
-        ferme_ = true;
-        passerelle_.VersMoteur([editeur = editeur_] { editeur->Form_Unload(); });
-    }
     if (aide_) aide_->close();
-    e->accept();
+    // Out of sight at once, without waiting for the engine; gone once the lists are written, back
+    // with the edits when they could not be (the operator was told why).
+    e->ignore();
+    hide();
+    if (enFermeture_) return;
+    enFermeture_ = true;
+    AppelleModele(this, passerelle_, editeur_, [](EditeurDroits& ed) {
+        const bool ecrites = ed.Form_Unload();
+        return [ecrites](FenetreDroits& f) {
+            f.enFermeture_ = false;
+            if (!ecrites) f.show();
+            else if (f.testAttribute(Qt::WA_DeleteOnClose)) f.deleteLater();
+        };
+    });
 }
 
 } // namespace zq

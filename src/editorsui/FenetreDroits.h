@@ -24,12 +24,14 @@ class FenetreDroits final : public QWidget {
     Q_OBJECT
 public:
     // fenetreParametres: the settings window, over which the help opens (this window when null).
-    FenetreDroits(Droits& droits, QWidget* fenetreParametres = nullptr, QWidget* parent = nullptr,
+    FenetreDroits(Droits& droits, Dialogues& dialogues, QWidget* fenetreParametres = nullptr, QWidget* parent = nullptr,
                   Passerelle passerelle = {});
 
-    // Opens the window centred over the settings window; it rewrites the lists and deletes itself
-    // when closed.
-    static FenetreDroits* Ouvre(Droits& droits, QWidget& fenetreParametres, Passerelle passerelle = {});
+    // Opens the window centred over the settings window. Closing it hides it at once and rewrites
+    // the lists; it then deletes itself, or comes back with the edits when they could not be
+    // written.
+    static FenetreDroits* Ouvre(Droits& droits, Dialogues& dialogues, QWidget& fenetreParametres,
+                                Passerelle passerelle = {});
     FenetreAideDroits* Aide() const { return aide_; }
 
 protected:
@@ -59,7 +61,7 @@ private:
     QLineEdit* nom_owner_ajout_;
     QLineEdit* nom_op_ajout_;
     QPointer<FenetreAideDroits> aide_;
-    bool ferme_ = false;
+    bool enFermeture_ = false; // the lists are being written
 };
 
 } // namespace zq

@@ -91,12 +91,29 @@ void FenetreAnnonces::showEvent(QShowEvent* e) {
 }
 
 void FenetreAnnonces::closeEvent(QCloseEvent* e) {
-    if (charge_) {
-        // Queued after any pending change, and run even if the window is deleted meanwhile.
-        passerelle_.VersMoteur([m = editeur_] { m->Ferme(); });
-        charge_ = false;
+    if (!charge_) {
+        QWidget::closeEvent(e);
+        return;
     }
-    QWidget::closeEvent(e);
+    // Out of sight at once, without waiting for the engine; gone once the list is written, back
+    // with it when it could not be (the operator was told why). The write is queued after any
+    // pending change, and runs even if the window is deleted meanwhile.
+    e->ignore();
+    hide();
+    if (enFermeture_) return;
+    enFermeture_ = true;
+    AppelleModele(this, passerelle_, editeur_, [](EditeurAnnonces& ed) {
+        const bool ecrite = ed.Ferme();
+        return [ecrite](FenetreAnnonces& f) {
+            f.enFermeture_ = false;
+            if (!ecrite) {
+                f.show();
+                return;
+            }
+            f.charge_ = false;
+            if (f.testAttribute(Qt::WA_DeleteOnClose)) f.deleteLater();
+        };
+    });
 }
 
 void FenetreAnnonces::Affiche(const Vue& vue) {
@@ -105,10 +122,10 @@ void FenetreAnnonces::Affiche(const Vue& vue) {
     ajout_annonce_->setEnabled(!vue.Pleine);
 }
 
-FenetreAccueil::FenetreAccueil(GenreAccueil genre, ReglagesAccueil& reglages, std::function<void()> decocheCase,
-                               QWidget* parent, Passerelle passerelle)
+FenetreAccueil::FenetreAccueil(GenreAccueil genre, ReglagesAccueil& reglages, Dialogues& dialogues,
+                               std::function<void()> decocheCase, QWidget* parent, Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      editeur_(std::make_shared<EditeurAccueil>(genre, reglages, std::move(decocheCase))) {
+      editeur_(std::make_shared<EditeurAccueil>(genre, reglages, dialogues, std::move(decocheCase))) {
     const bool publique = genre == GenreAccueil::Public;
     setObjectName(publique ? "Messaccueil" : "Messperso");
     setWindowTitle(publique ? "Message aux entrants" : "Message perso aux entrants");

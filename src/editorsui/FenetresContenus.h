@@ -36,6 +36,7 @@ private:
     Passerelle passerelle_;
     std::shared_ptr<EditeurAnnonces> editeur_;
     bool charge_ = false;
+    bool enFermeture_ = false; // the list is being written
     QListWidget* Listedesannonces_;
     QLineEdit* Nouvannonce_;
     QPushButton* ajout_annonce_;
@@ -45,8 +46,8 @@ private:
 class FenetreAccueil final : public QWidget {
     Q_OBJECT
 public:
-    FenetreAccueil(GenreAccueil genre, ReglagesAccueil& reglages, std::function<void()> decocheCase,
-                   QWidget* parent = nullptr, Passerelle passerelle = {});
+    FenetreAccueil(GenreAccueil genre, ReglagesAccueil& reglages, Dialogues& dialogues,
+                   std::function<void()> decocheCase, QWidget* parent = nullptr, Passerelle passerelle = {});
 
 protected:
     void showEvent(QShowEvent* e) override;

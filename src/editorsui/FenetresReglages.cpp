@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 namespace zq {
-FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent,
-                                     Passerelle passerelle)
+FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, Dialogues& dialogues,
+                                     QWidget* parent, Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      editeur_(std::make_shared<EditeurRaisonKick>(textes, std::move(fichierLangue))) {
+      editeur_(std::make_shared<EditeurRaisonKick>(textes, std::move(fichierLangue), dialogues)) {
     setObjectName("MsgKickQuestInterdite");
     setWindowTitle(QString::fromUtf8("Message de kick de la question interdite"));
     RaisonKick_ = Champ("RaisonKick", this);
@@ -30,8 +30,13 @@ FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLa
                            this));
     l->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        hide();
-        passerelle_.VersMoteur([m = editeur_, raison = DepuisQString(RaisonKick_->text())] { m->Valide(raison); });
+        // A reason that could not be written stays in the window, as typed.
+        AppelleModele(this, passerelle_, editeur_, [raison = DepuisQString(RaisonKick_->text())](EditeurRaisonKick& ed) {
+            const bool ecrite = ed.Valide(raison);
+            return [ecrite](FenetreRaisonKick& f) {
+                if (ecrite) f.hide();
+            };
+        });
     });
 }
 
@@ -46,10 +51,10 @@ void FenetreRaisonKick::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
-FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDemarrage, QWidget* fenetreParametres,
-                                         QWidget* parent, Passerelle passerelle)
+FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDemarrage, Dialogues& dialogues,
+                                         QWidget* fenetreParametres, QWidget* parent, Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      editeur_(std::make_shared<EditeurCommandesDem>(CommandesDemarrage)) {
+      editeur_(std::make_shared<EditeurCommandesDem>(CommandesDemarrage, dialogues)) {
     setObjectName("CommandesDem");
     setWindowTitle(QString::fromUtf8("Commandes à envoyer en room au démarrage"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -73,8 +78,13 @@ FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDe
     connect(ReyCommand1, &QPushButton::clicked, this, [this] {
         std::array<std::string, 3> textes;
         for (std::size_t k = 0; k < 3; ++k) textes[k] = DepuisQString(boites_[k]->text());
-        passerelle_.VersMoteur([m = editeur_, textes] { m->Valide(textes); });
-        close();
+        // Commands that could not be written stay in the window, as typed.
+        AppelleModele(this, passerelle_, editeur_, [textes](EditeurCommandesDem& ed) {
+            const bool ecrites = ed.Valide(textes);
+            return [ecrites](FenetreCommandesDem& f) {
+                if (ecrites) f.close();
+            };
+        });
     });
     AppelleModele(this, passerelle_, editeur_, [](EditeurCommandesDem& ed) {
         return [commandes = ed.Charge()](FenetreCommandesDem& f) {
@@ -87,9 +97,10 @@ FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDe
     }
 }
 
-FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* parent, Passerelle passerelle)
+FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, Dialogues& dialogues, QWidget* parent,
+                                     Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      editeur_(std::make_shared<EditeurMotPasseSysteme>(MotPasseSysteme)) {
+      editeur_(std::make_shared<EditeurMotPasseSysteme>(MotPasseSysteme, dialogues)) {
     setObjectName("MotdePasse");
     setWindowTitle(QString::fromUtf8("Mot de passe système"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -100,8 +111,12 @@ FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* pare
     l->addWidget(Text1_);
     l->addWidget(Etiquette("Label2", "Tapez \"Entrée\" pour valider votre mot de passe", this));
     connect(Text1_, &QLineEdit::returnPressed, this, [this] {
-        passerelle_.VersMoteur([m = editeur_, texte = DepuisQString(Text1_->text())] { m->Valide(texte); });
-        close();
+        AppelleModele(this, passerelle_, editeur_, [texte = DepuisQString(Text1_->text())](EditeurMotPasseSysteme& ed) {
+            const bool ecrit = ed.Valide(texte);
+            return [ecrit](FenetreMotDePasse& f) {
+                if (ecrit) f.close();
+            };
+        });
     });
 }
 

@@ -15,7 +15,7 @@ namespace zq {
 class FenetreRaisonKick final : public QWidget {
     Q_OBJECT
 public:
-    FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, QWidget* parent = nullptr,
+    FenetreRaisonKick(TextesLangue& textes, std::string fichierLangue, Dialogues& dialogues, QWidget* parent = nullptr,
                       Passerelle passerelle = {});
 
 protected:
@@ -31,8 +31,8 @@ class FenetreCommandesDem final : public QWidget {
     Q_OBJECT
 public:
     // fenetreParametres: the settings window, over which it is centred.
-    FenetreCommandesDem(std::array<std::string, 3>& CommandesDemarrage, QWidget* fenetreParametres = nullptr,
-                        QWidget* parent = nullptr, Passerelle passerelle = {});
+    FenetreCommandesDem(std::array<std::string, 3>& CommandesDemarrage, Dialogues& dialogues,
+                        QWidget* fenetreParametres = nullptr, QWidget* parent = nullptr, Passerelle passerelle = {});
 
 private:
     Passerelle passerelle_;
@@ -44,7 +44,8 @@ private:
 class FenetreMotDePasse final : public QWidget {
     Q_OBJECT
 public:
-    explicit FenetreMotDePasse(std::string& MotPasseSysteme, QWidget* parent = nullptr, Passerelle passerelle = {});
+    FenetreMotDePasse(std::string& MotPasseSysteme, Dialogues& dialogues, QWidget* parent = nullptr,
+                      Passerelle passerelle = {});
 
 private:
     Passerelle passerelle_;

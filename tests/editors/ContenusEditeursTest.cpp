@@ -92,9 +92,42 @@ TEST_F(EditionAnnonces, UneEcritureRateeGardeLAncienFichier) {
     EditeurAnnonces editeur = Editeur();
     editeur.Charge();
     editeur.Ajoute("Trois");
-    editeur.Ferme();
+    EXPECT_FALSE(editeur.Ferme());
     EXPECT_EQ(appli.Lit("annonces.txt"), contenu);
     EXPECT_EQ(annonces.TabAnnonces(), (Lignes{"Un", "Deux"}));
+    // Told, and the edit stays for another try; nothing is posted meanwhile.
+    ASSERT_EQ(banc.dialogues.Affiches().size(), 1u);
+    EXPECT_TRUE(Cp1252VersUtf8(banc.dialogues.Affiches()[0].texte).starts_with("Erreur ! Le fichier annonces.txt"));
+    EXPECT_EQ(editeur.Lignes(), (Lignes{"Un", "Deux", "Trois"}));
+    EXPECT_TRUE(editeur.Modifiee());
+    EXPECT_FALSE(annonces.annonce().Enabled());
+
+    std::filesystem::remove(appli.Fichier("annonces.txt.tmp" + std::to_string(::getpid())));
+    EXPECT_TRUE(editeur.Ferme());
+    EXPECT_EQ(annonces.TabAnnonces(), (Lignes{"Un", "Deux", "Trois"}));
+}
+
+TEST_F(EditionAnnonces, UnRetourALaLigneDevientUnBlanc) {
+    EditeurAnnonces editeur = Editeur();
+    editeur.Charge();
+    editeur.Ajoute(" Deux\r\nlignes\n ");
+    EXPECT_EQ(editeur.Lignes(), (Lignes{"Deux lignes"}));
+    EXPECT_TRUE(editeur.Ferme());
+    EXPECT_EQ(appli.Lit("annonces.txt"), "[Texte]\r\n1=Deux lignes\r\n");
+}
+
+TEST_F(EditionAnnonces, UnRemplacementPendantLEditionEstFusionne) {
+    Fichier("[Texte]\r\n1=Un\r\n2=Deux\r\n3=Trois\r\n");
+    EditeurAnnonces editeur = Editeur();
+    editeur.Charge();
+    banc.dialogues.Repond(vbYes);
+    editeur.Supprime(0);
+    editeur.Ajoute("Mienne");
+    // The remote control replaces the file meanwhile: "Deux" removed, "Distante" added.
+    Fichier("[Texte]\r\n1=Un\r\n2=Trois\r\n3=Distante\r\n");
+    EXPECT_TRUE(editeur.Ferme());
+    EXPECT_EQ(annonces.TabAnnonces(), (Lignes{"Trois", "Mienne", "Distante"}));
+    EXPECT_EQ(appli.Lit("annonces.txt"), "[Texte]\r\n1=Trois\r\n2=Mienne\r\n3=Distante\r\n");
 }
 
 TEST_F(EditionAnnonces, SupprimerDemandeToujoursEtNeRetireQuApresOui) {
@@ -150,7 +183,8 @@ struct EditionAccueil : ::testing::TestWithParam<GenreAccueil> {
     ReglagesAccueil reglages{.AvecAccueilPublic = true, .TexteAccueilPublic = "Salut public",
                              .AvecAccueilPrive = true, .TexteAccueilPrive = "Salut perso"};
     int decoches = 0;
-    EditeurAccueil editeur{GetParam(), reglages, [this] { ++decoches; }};
+    DialoguesScriptes dialogues;
+    EditeurAccueil editeur{GetParam(), reglages, dialogues, [this] { ++decoches; }};
 };
 
 TEST_P(EditionAccueil, EtatsDesBoutons) {
@@ -193,6 +227,30 @@ TEST_P(EditionAccueil, UnMessageVideSupprimeLeFichierEtDecocheLaCase) {
     EXPECT_FALSE(Avec());
     EXPECT_EQ(decoches, 1);
     EXPECT_EQ(LitIni("Paramètres"_cp, Cle(), appli.Fichier("config.ini")), "0");
+}
+
+TEST_P(EditionAccueil, UnRetourALaLigneDevientUnBlanc) {
+    editeur.Charge();
+    editeur.Modifier();
+    ASSERT_TRUE(editeur.Valider("Bonjour\r\n$N\nbienvenue"));
+    EXPECT_EQ(appli.Lit(Nom()), "[Texte]\r\n1=Bonjour $N bienvenue\r\n");
+    EXPECT_EQ(Courant(), "Bonjour $N bienvenue") << "the running text is what the file gives back";
+}
+
+TEST_P(EditionAccueil, UneEcritureRateeEstSignaleeEtGardeLaSaisie) {
+    appli.Ecrit(Nom(), "[Texte]\r\n1=Ancien\r\n");
+    const std::string avant = Courant();
+    std::filesystem::create_directory(appli.Fichier(Nom() + ".tmp" + std::to_string(::getpid())));
+    editeur.Charge();
+    editeur.Modifier();
+    EXPECT_FALSE(editeur.Valider("Nouveau"));
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_TRUE(Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le fichier " + Nom()));
+    EXPECT_EQ(appli.Lit(Nom()), "[Texte]\r\n1=Ancien\r\n");
+    EXPECT_EQ(Courant(), avant);
+    EXPECT_EQ(editeur.Texte(), "Nouveau");
+    EXPECT_FALSE(editeur.Verrouille());
+    EXPECT_TRUE(editeur.ValiderActif());
 }
 
 INSTANTIATE_TEST_SUITE_P(PublicEtPrive, EditionAccueil, ::testing::Values(GenreAccueil::Public, GenreAccueil::Prive));

@@ -4,9 +4,13 @@
 #include "editors/EditeurDroits.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Dialogues.h"
 #include "support/AppliTemp.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace zq;
 
@@ -22,9 +26,14 @@ struct EditeurDroitsTest : ::testing::Test {
         droits.LitDroits();
         editeur.Form_Load();
     }
+    // The box shown for a refusal, in UTF-8; "" when none was shown.
+    std::string Message() const {
+        return dialogues.Affiches().empty() ? std::string() : Cp1252VersUtf8(dialogues.Affiches().back().texte);
+    }
     test::AppliTemp appli;
     Droits droits;
-    EditeurDroits editeur{droits};
+    DialoguesScriptes dialogues;
+    EditeurDroits editeur{droits, dialogues};
 };
 
 struct CasAjout {
@@ -33,6 +42,7 @@ struct CasAjout {
     ResultatSaisie attendu;
     bool boiteVidee;
     Noms owners;
+    const char* message = ""; // the start of the box that says why, "" for none
 };
 
 TEST_F(EditeurDroitsTest, AddRules) {
@@ -43,15 +53,19 @@ TEST_F(EditeurDroitsTest, AddRules) {
         {"exact duplicate", "Paul", ResultatSaisie::DejaDansListe, true, {"Paul"}},
         {"duplicate after trim", "  Paul", ResultatSaisie::DejaDansListe, true, {"Paul"}},
         {"other case is another entry", "paul", ResultatSaisie::Ajoute, true, {"Paul", "paul"}},
-        {"blanks only", "   ", ResultatSaisie::Invalide, false, {"Paul"}},
-        {"separator", Utf8VersCp1252("Pa°ul"), ResultatSaisie::Invalide, false, {"Paul"}},
+        {"blanks only", "   ", ResultatSaisie::Invalide, false, {"Paul"}, "Erreur ! Ce nom ne peut pas"},
+        {"separator", Utf8VersCp1252("Pa°ul"), ResultatSaisie::Invalide, false, {"Paul"}, "Erreur ! Ce nom ne peut pas"},
+        {"line break", "Pa\nul", ResultatSaisie::Invalide, false, {"Paul"}, "Erreur ! Ce nom ne peut pas"},
         {"accented", Utf8VersCp1252("Élodie"), ResultatSaisie::Ajoute, true, {"Paul", Utf8VersCp1252("Élodie")}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Ouvre("[Owners]\r\n1=Paul\r\n");
+        dialogues.Efface();
         const ResultatSaisie r = editeur.Ajoute(kOwners, c.texte);
         EXPECT_EQ(r, c.attendu);
+        EXPECT_TRUE(Message().starts_with(c.message)) << Message();
+        EXPECT_EQ(Message().empty(), std::string(c.message).empty());
         EXPECT_EQ(EditeurDroits::VideLaBoite(r), c.boiteVidee);
         EXPECT_EQ(editeur.Noms(kOwners), c.owners);
         EXPECT_TRUE(editeur.Noms(kOprs).empty());
@@ -71,6 +85,8 @@ TEST_F(EditeurDroitsTest, FiftyNamesAtMost) {
     Ouvre(contenu);
     EXPECT_EQ(editeur.Ajoute(kOprs, "extra"), ResultatSaisie::ListePleine);
     EXPECT_EQ(editeur.Noms(kOprs).size(), 50u);
+    EXPECT_EQ(Message(), "Erreur ! Cette liste est pleine (50 noms au plus) : retirez un nom avant d'en ajouter un autre.");
+    EXPECT_EQ(dialogues.Affiches().back().style, vbCritical + vbOKOnly);
     EXPECT_EQ(editeur.Ajoute(kOwners, "extra"), ResultatSaisie::Ajoute);
 }
 
@@ -139,6 +155,24 @@ TEST_F(EditeurDroitsTest, ChangesMadeElsewhereWhileOpenSurviveTheClose) {
     Droits relu;
     relu.LitDroits();
     EXPECT_EQ(relu.TabOwners(), droits.TabOwners());
+}
+
+TEST_F(EditeurDroitsTest, AFailedWriteIsToldAndKeepsTheEdits) {
+    const std::string contenu = "[Oprs]\r\n1=X\r\n[Owners]\r\n1=A\r\n";
+    Ouvre(contenu);
+    editeur.Ajoute(kOwners, "B");
+    // A folder where the new copy would go makes the write fail, as a full disk does.
+    const std::string bouchon = appli.Fichier("rights.txt.tmp" + std::to_string(::getpid()));
+    std::filesystem::create_directory(bouchon);
+    EXPECT_FALSE(editeur.Form_Unload());
+    EXPECT_TRUE(Message().starts_with("Erreur ! Le fichier rights.txt n'a pas pu être enregistré")) << Message();
+    EXPECT_EQ(appli.Lit("rights.txt"), contenu);
+    EXPECT_EQ(droits.TabOwners(), (Noms{"A"})) << "the running lists stay those of the file";
+    EXPECT_EQ(editeur.Noms(kOwners), (Noms{"A", "B"})) << "the edit is kept for another try";
+
+    std::filesystem::remove(bouchon);
+    ASSERT_TRUE(editeur.Form_Unload());
+    EXPECT_EQ(droits.TabOwners(), (Noms{"A", "B"}));
 }
 
 TEST_F(EditeurDroitsTest, CloseWithoutChangeRewritesTheSameLists) {

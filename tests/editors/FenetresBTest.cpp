@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,7 +77,8 @@ TEST(FenetreRaisonKick, ReliteALaffichageEtValideEnFermant) {
     TextesLangue textes;
     const std::string fichier = appli.Fichier("francais.lng");
     ASSERT_EQ(textes.LitFichierLangue(fichier), ResultatLangue::Ok);
-    FenetreRaisonKick fenetre(textes, fichier);
+    DialoguesScriptes dialogues;
+    FenetreRaisonKick fenetre(textes, fichier, dialogues);
     EcritIni("Quiz", "33", "Venue d'ailleurs", fichier);
     fenetre.show();
     auto* boite = Controle<QLineEdit>(fenetre, "RaisonKick");
@@ -84,13 +88,24 @@ TEST(FenetreRaisonKick, ReliteALaffichageEtValideEnFermant) {
     Clic(fenetre, "Command1");
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_EQ(textes.Q(33), "Piégé !"_cp);
+
+    // A reason that cannot be written: told, and the window stays with it.
+    fenetre.show();
+    boite->setText("Autre");
+    std::filesystem::create_directory(fichier + ".tmp" + std::to_string(::getpid()));
+    Clic(fenetre, "Command1");
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_EQ(boite->text(), "Autre");
+    EXPECT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(textes.Q(33), "Piégé !"_cp);
 }
 
 TEST(FenetreCommandesDem, EffacerNeStockeRienAvantValider) {
     AppliTemp appli;
     std::array<std::string, 3> commandes{"/a", "/b", "/c"};
+    DialoguesScriptes dialogues;
     {
-        FenetreCommandesDem fenetre(commandes);
+        FenetreCommandesDem fenetre(commandes, dialogues);
         EXPECT_EQ(Controle<QLineEdit>(fenetre, "ReyTextBox2")->text(), "/b");
         Clic(fenetre, "ReyCommand3");
         EXPECT_TRUE(Controle<QLineEdit>(fenetre, "ReyTextBox2")->text().isEmpty());
@@ -98,7 +113,7 @@ TEST(FenetreCommandesDem, EffacerNeStockeRienAvantValider) {
     EXPECT_EQ(commandes[1], "/b");
     EXPECT_FALSE(FichierExiste(appli.Fichier("config.ini")));
 
-    auto* fenetre = new FenetreCommandesDem(commandes);
+    auto* fenetre = new FenetreCommandesDem(commandes, dialogues);
     fenetre->show();
     Clic(*fenetre, "ReyCommand3");
     Controle<QLineEdit>(*fenetre, "ReyTextBox3")->setText("/topic x");
@@ -110,7 +125,8 @@ TEST(FenetreCommandesDem, EffacerNeStockeRienAvantValider) {
 TEST(FenetreMotDePasse, NeMontreRienEtValideSurEntree) {
     AppliTemp appli;
     std::string motPasse = HacheMotDePasse("ANCIEN");
-    auto* fenetre = new FenetreMotDePasse(motPasse);
+    DialoguesScriptes dialogues;
+    auto* fenetre = new FenetreMotDePasse(motPasse, dialogues);
     QPointer<FenetreMotDePasse> garde(fenetre);
     fenetre->show();
     auto* boite = Controle<QLineEdit>(*fenetre, "Text1");
@@ -140,13 +156,25 @@ TEST(FenetreAnnonces, AjoutPuisFermeture) {
     fenetre.close();
     EXPECT_EQ(annonces.TabAnnonces(), std::vector<std::string>{"Bonjour"});
     EXPECT_TRUE(annonces.annonce().Enabled());
+
+    // A list that cannot be written brings the window back with it.
+    fenetre.show();
+    Controle<QLineEdit>(fenetre, "Nouvannonce")->setText("Au revoir");
+    Clic(fenetre, "ajout_annonce");
+    std::filesystem::create_directory(appli.Fichier("annonces.txt.tmp" + std::to_string(::getpid())));
+    fenetre.close();
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_EQ(Controle<QListWidget>(fenetre, "Listedesannonces")->count(), 2);
+    EXPECT_EQ(banc.dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(annonces.TabAnnonces(), std::vector<std::string>{"Bonjour"});
 }
 
 TEST(FenetreAccueil, ModifierPuisValider) {
     AppliTemp appli;
     ReglagesAccueil reglages;
     reglages.TexteAccueilPublic = "Ancien";
-    FenetreAccueil fenetre(GenreAccueil::Public, reglages, {});
+    DialoguesScriptes dialogues;
+    FenetreAccueil fenetre(GenreAccueil::Public, reglages, dialogues, {});
     fenetre.show();
     EXPECT_EQ(fenetre.objectName(), "Messaccueil");
     auto* boite = Controle<QLineEdit>(fenetre, "annonceaccueil");
@@ -161,7 +189,7 @@ TEST(FenetreAccueil, ModifierPuisValider) {
     EXPECT_EQ(LitIni("Texte", "1", appli.Fichier("msgaccueil.txt")), "Bienvenue $N");
     EXPECT_TRUE(boite->isReadOnly());
 
-    FenetreAccueil perso(GenreAccueil::Prive, reglages, {});
+    FenetreAccueil perso(GenreAccueil::Prive, reglages, dialogues, {});
     EXPECT_EQ(perso.objectName(), "Messperso");
     EXPECT_NE(perso.findChild<QLineEdit*>("annonceperso"), nullptr);
 }
@@ -171,7 +199,8 @@ TEST(FenetresReduites, GardentLaSaisieEnCours) {
     AppliTemp appli;
     ReglagesAccueil reglages;
     reglages.TexteAccueilPublic = "Ancien";
-    FenetreAccueil accueil(GenreAccueil::Public, reglages, {});
+    DialoguesScriptes dialogues;
+    FenetreAccueil accueil(GenreAccueil::Public, reglages, dialogues, {});
     accueil.show();
     Clic(accueil, "Modifier");
     auto* boite = Controle<QLineEdit>(accueil, "annonceaccueil");
@@ -186,7 +215,7 @@ TEST(FenetresReduites, GardentLaSaisieEnCours) {
     appli.Ecrit("francais.lng", Donnee("francais.lng"));
     TextesLangue textes;
     ASSERT_EQ(textes.LitFichierLangue(appli.Fichier("francais.lng")), ResultatLangue::Ok);
-    FenetreRaisonKick kick(textes, appli.Fichier("francais.lng"));
+    FenetreRaisonKick kick(textes, appli.Fichier("francais.lng"), dialogues);
     kick.show();
     auto* raison = Controle<QLineEdit>(kick, "RaisonKick");
     ASSERT_TRUE(raison);

@@ -117,7 +117,8 @@ TEST(FenetresEditeursMoteurSepare, DroitsAjoutesAvantLaFermetureSontEcrits) {
     droits.LitDroits();
     QWidget parametres;
     MoteurSepare moteur;
-    QPointer<FenetreDroits> f = FenetreDroits::Ouvre(droits, parametres, moteur.passerelle);
+    DialoguesTemoins dialogues;
+    QPointer<FenetreDroits> f = FenetreDroits::Ouvre(droits, dialogues, parametres, moteur.passerelle);
     moteur.Termine();
     auto* owners = Enfant<QListWidget>(*f, "Listowners");
     ASSERT_EQ(owners->count(), 1);
@@ -128,12 +129,13 @@ TEST(FenetresEditeursMoteurSepare, DroitsAjoutesAvantLaFermetureSontEcrits) {
     Clic(*f, "ajouter_owner");
     EXPECT_EQ(owners->count(), 1) << "the list waits for the engine";
     f->close();
-    SupprimeFermees();
-    EXPECT_TRUE(f.isNull());
+    EXPECT_FALSE(f->isVisible()) << "the window goes without waiting for the engine";
     moteur.Libere();
     moteur.Termine();
     EXPECT_EQ(droits.NiveauDroits(Utf8VersCp1252("Zoé")), 1);
     EXPECT_EQ(droits.NiveauDroits("Paul"), 1);
+    SupprimeFermees();
+    EXPECT_TRUE(f.isNull()) << "deleted once the lists are written";
 }
 
 } // namespace

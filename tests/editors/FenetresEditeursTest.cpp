@@ -25,6 +25,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 using namespace zq;
 
 namespace {
@@ -44,7 +47,8 @@ TEST(FenetreDroits, Wiring) {
     Droits droits;
     droits.LitDroits();
     QWidget parametres;
-    QPointer<FenetreDroits> f = FenetreDroits::Ouvre(droits, parametres);
+    DialoguesScriptes dialogues;
+    QPointer<FenetreDroits> f = FenetreDroits::Ouvre(droits, dialogues, parametres);
     EXPECT_EQ(f->windowTitle(), "Droits");
     auto* owners = Enfant<QListWidget>(*f, "Listowners");
     auto* boite = Enfant<QLineEdit>(*f, "nom_owner_ajout");
@@ -74,6 +78,35 @@ TEST(FenetreDroits, Wiring) {
     EXPECT_EQ(droits.NiveauDroits("Paul"), 3);
     EXPECT_EQ(droits.NiveauDroits(Utf8VersCp1252("Zoé")), 1);
     EXPECT_EQ(appli.Lit("rights.txt"), Utf8VersCp1252("[Oprs]\r\n1=Bob\r\n[Owners]\r\n1=Zoé\r\n"));
+}
+
+TEST(FenetreDroits, UneEcritureRateeRameneLaFenetreAvecLesModifications) {
+    test::AppliTemp appli;
+    appli.Ecrit("rights.txt", "[Owners]\r\n1=Paul\r\n");
+    Droits droits;
+    droits.LitDroits();
+    QWidget parametres;
+    DialoguesScriptes dialogues;
+    QPointer<FenetreDroits> f = FenetreDroits::Ouvre(droits, dialogues, parametres);
+    auto* boite = Enfant<QLineEdit>(*f, "nom_owner_ajout");
+    boite->setText("Zoe");
+    Clic(*f, "ajouter_owner");
+    // A folder where the new copy would go makes the write fail, as a full disk does.
+    const std::string bouchon = appli.Fichier("rights.txt.tmp" + std::to_string(::getpid()));
+    std::filesystem::create_directory(bouchon);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Enfant<QListWidget>(*f, "Listowners")->count(), 2);
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(droits.NiveauDroits("Zoe"), 3);
+
+    std::filesystem::remove(bouchon);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(droits.NiveauDroits("Zoe"), 1);
 }
 
 struct BoutonMuet final : BoutonAccesVote {

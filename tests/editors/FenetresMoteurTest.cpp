@@ -99,15 +99,17 @@ TEST(FenetresMoteurSepare, AnnoncesFermeesAvantLaReponseDuMoteur) {
     QTest::mouseClick(Controle<QPushButton>(*fenetre, "ajout_annonce"), Qt::LeftButton);
     EXPECT_EQ(Controle<QListWidget>(*fenetre, "Listedesannonces")->count(), 0);
     fenetre->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(garde.isNull());
+    EXPECT_FALSE(fenetre->isVisible()) << "the window goes without waiting for the engine";
 
-    // The load, the added line and the close run after the window is gone; their news are dropped.
+    // The load, the added line and the close run after the window is out of sight; it is deleted
+    // once the list is written.
     moteur.Libere();
     moteur.Termine();
     EXPECT_EQ(annonces.TabAnnonces(), std::vector<std::string>{"Bonjour"});
     EXPECT_EQ(appli.Lit("annonces.txt"), "[Texte]\r\n1=Bonjour\r\n");
     EXPECT_TRUE(annonces.annonce().Enabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(garde.isNull());
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace zq::test {
 namespace {
 
@@ -17,7 +20,8 @@ struct RaisonKick : ::testing::Test {
     AppliTemp appli;
     std::string fichier = appli.Fichier("francais.lng");
     TextesLangue textes;
-    EditeurRaisonKick editeur{textes, fichier};
+    DialoguesScriptes dialogues;
+    EditeurRaisonKick editeur{textes, fichier, dialogues};
 };
 
 TEST_F(RaisonKick, RelitEtRecritLaMemeRaisonSansRienChanger) {
@@ -54,10 +58,28 @@ TEST_F(RaisonKick, UneRaisonVideNeChangeRien) {
     EXPECT_EQ(textes.Q(33), ancienne);
 }
 
+TEST_F(RaisonKick, UnRetourALaLigneDevientUnBlanc) {
+    ASSERT_TRUE(editeur.Valide("Deux\r\nlignes"));
+    EXPECT_EQ(LitIni("Quiz", "33", fichier), "Deux lignes");
+    EXPECT_EQ(textes.Q(33), "Deux lignes") << "memory holds what the file holds";
+}
+
+TEST_F(RaisonKick, UneEcritureRateeEstSignaleeEtNeChangeRienEnMemoire) {
+    const std::string avant = appli.Lit("francais.lng");
+    const std::string ancienne = textes.Q(33);
+    std::filesystem::create_directory(fichier + ".tmp" + std::to_string(::getpid()));
+    EXPECT_FALSE(editeur.Valide("Nouvelle raison"));
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_TRUE(Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le fichier francais.lng"));
+    EXPECT_EQ(appli.Lit("francais.lng"), avant);
+    EXPECT_EQ(textes.Q(33), ancienne);
+}
+
 TEST(CommandesDem, ValideEcritLesTroisCommandesTellesQuelles) {
     AppliTemp appli;
     std::array<std::string, 3> commandes{"/topic ancien", "/b", "/c"};
-    EditeurCommandesDem editeur(commandes);
+    DialoguesScriptes dialogues;
+    EditeurCommandesDem editeur(commandes, dialogues);
     EXPECT_EQ(editeur.Charge(), commandes);
     editeur.Valide({"/topic Bienvenue", "", "/x a|b"});
     EXPECT_EQ(commandes, (std::array<std::string, 3>{"/topic Bienvenue", "", "/x a|b"}));
@@ -65,12 +87,33 @@ TEST(CommandesDem, ValideEcritLesTroisCommandesTellesQuelles) {
     EXPECT_EQ(LitIni("Paramètres"_cp, "Commande1", config), "/topic Bienvenue");
     EXPECT_EQ(LitIni("Paramètres"_cp, "Commande3", config), "/x a|b");
     EXPECT_NE(appli.Lit("config.ini").find("Commande2=\r\n"), std::string::npos) << "an empty command is stored empty";
+    EXPECT_TRUE(dialogues.Affiches().empty());
+}
+
+TEST(CommandesDem, LesTroisVontAuFichierEnsembleOuPas) {
+    AppliTemp appli;
+    std::array<std::string, 3> commandes{"/a", "/b", "/c"};
+    DialoguesScriptes dialogues;
+    EditeurCommandesDem editeur(commandes, dialogues);
+    ASSERT_TRUE(editeur.Valide(commandes));
+    const std::string avant = appli.Lit("config.ini");
+    std::filesystem::create_directory(appli.Fichier("config.ini.tmp" + std::to_string(::getpid())));
+    EXPECT_FALSE(editeur.Valide({"/x", "/y", "/z"}));
+    EXPECT_EQ(appli.Lit("config.ini"), avant);
+    EXPECT_EQ(commandes, (std::array<std::string, 3>{"/a", "/b", "/c"})) << "memory holds what the file holds";
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+
+    std::filesystem::remove(appli.Fichier("config.ini.tmp" + std::to_string(::getpid())));
+    ASSERT_TRUE(editeur.Valide({"/topic\r\nBienvenue", "/b\n", ""}));
+    EXPECT_EQ(commandes, (std::array<std::string, 3>{"/topic Bienvenue", "/b ", ""}));
+    EXPECT_EQ(LitIni("Paramètres"_cp, "Commande1", appli.Fichier("config.ini")), "/topic Bienvenue");
 }
 
 TEST(MotPasseSysteme, StockeUneEmpreinteDuTexteEnMajuscules) {
     AppliTemp appli;
     std::string motPasse;
-    EditeurMotPasseSysteme editeur(motPasse);
+    DialoguesScriptes dialogues;
+    EditeurMotPasseSysteme editeur(motPasse, dialogues);
     editeur.Valide("Sésame"_cp);
     EXPECT_TRUE(EstMotDePasseHache(motPasse));
     EXPECT_EQ(LitIni("Paramètres"_cp, "MdpSyst", appli.Fichier("config.ini")), motPasse);
@@ -84,6 +127,23 @@ TEST(MotPasseSysteme, StockeUneEmpreinteDuTexteEnMajuscules) {
     editeur.Valide("");
     EXPECT_EQ(motPasse, "");
     EXPECT_EQ(LitIni("Paramètres"_cp, "MdpSyst", appli.Fichier("config.ini")), "");
+}
+
+TEST(MotPasseSysteme, UnRetourALaLigneOuUneEcritureRateeNeChangeRien) {
+    AppliTemp appli;
+    std::string motPasse;
+    DialoguesScriptes dialogues;
+    EditeurMotPasseSysteme editeur(motPasse, dialogues);
+    ASSERT_TRUE(editeur.Valide("avant"));
+    const std::string empreinte = motPasse;
+    EXPECT_FALSE(editeur.Valide("deux\nlignes"));
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(motPasse, empreinte);
+    std::filesystem::create_directory(appli.Fichier("config.ini.tmp" + std::to_string(::getpid())));
+    EXPECT_FALSE(editeur.Valide("apres"));
+    EXPECT_EQ(dialogues.Affiches().size(), 2u);
+    EXPECT_EQ(motPasse, empreinte);
+    EXPECT_EQ(LitIni("Paramètres"_cp, "MdpSyst", appli.Fichier("config.ini")), empreinte);
 }
 
 } // namespace
