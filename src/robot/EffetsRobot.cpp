@@ -47,8 +47,8 @@ void EffetsRobot::Voir(const std::string& p) { robot_.sondage->Voir(p); }
 
 bool EffetsRobot::MotPasseSystemeDefini() const { return !robot_.reglagesFenetre.MotPasseSysteme.empty(); }
 
-bool EffetsRobot::VerifieMotPasseSysteme(const std::string& saisie) const {
-    return robot_.modele && robot_.modele->VerifieMotPasseSysteme(saisie);
+bool EffetsRobot::VerifieMotPasseSysteme(const std::string& pseudo, const std::string& saisie) const {
+    return robot_.modele && robot_.modele->ControleMotPasseSysteme(saisie, "salle:" + pseudo) == VerdictMotDePasse::Bon;
 }
 
 } // namespace zq

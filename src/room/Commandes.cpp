@@ -202,7 +202,7 @@ void DispatcheurCommandes::Raz(const Appel& a) {
     if (a.motCle == "RAZ") return prive(51);
     if (InStr(a.motCle, " ") == 0) return prive(52);
     if (!effets->MotPasseSystemeDefini()) return prive(55);
-    if (!effets->VerifieMotPasseSysteme(Mid(a.motCle, 5))) return prive(54);
+    if (!effets->VerifieMotPasseSysteme(a.pseudo, Mid(a.motCle, 5))) return prive(54);
     effets->EffaceScores();
     sortie_.AjouteFileEnvoi("(*) " + textes_.T(53) + " " + a.pseudo + " (*)");
 }

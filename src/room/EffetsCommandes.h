@@ -62,9 +62,12 @@ public:
     virtual void Voir(const std::string& /*pseudo*/) {}
 
     // The system password, kept hashed by the settings: whether one is set, and whether saisie
-    // (as typed in the room, therefore upper-cased) is it.
+    // (as pseudo typed it in the room, therefore upper-cased) is it. A nickname that typed a wrong
+    // one is not checked again for a while.
     virtual bool MotPasseSystemeDefini() const { return false; }
-    virtual bool VerifieMotPasseSysteme(const std::string& /*saisie*/) const { return false; }
+    virtual bool VerifieMotPasseSysteme(const std::string& /*pseudo*/, const std::string& /*saisie*/) const {
+        return false;
+    }
 };
 
 } // namespace zq

@@ -13,6 +13,7 @@
 #include <QNetworkInterface>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <exception>
 
 namespace zq {
@@ -21,6 +22,10 @@ namespace {
 bool Bloc(const std::string& r, std::string_view debut, std::string_view fin) {
     return r.size() >= debut.size() + fin.size() && r.starts_with(debut) && r.ends_with(fin);
 }
+
+// Requests kept until a slow password check is allowed: at most this many, a few per sender.
+constexpr std::size_t kAttenteMax = 32;
+constexpr std::ptrdiff_t kAttenteParSource = 4;
 
 } // namespace
 
@@ -81,7 +86,12 @@ bool LienTelec::EstNotreAdresse(const std::string& adresse, int port) const {
 
 void LienTelec::WinsockTel_DataArrival(const Datagramme& datagramme) {
     // Read and dropped while switched off: a datagram left waiting would be obeyed later.
-    if (!reglages_.TelecActive) return;
+    if (!reglages_.TelecActive) {
+        attente_.clear();
+        return;
+    }
+    // Requests waiting for a slow password check go first, in their order.
+    Reprend();
     // Our own replies never come back to us as requests.
     if (EstNotreAdresse(datagramme.adresse, datagramme.port)) return;
     const std::string message = DecodeTrame(datagramme.octets, parametres_.CleTrames);
@@ -89,31 +99,61 @@ void LienTelec::WinsockTel_DataArrival(const Datagramme& datagramme) {
     // Every request carries "~"; a text without one is some peer's reply, and answering it
     // could start an endless exchange.
     if (message.find('~') == std::string::npos) return;
-    // Passed by value to the handler: the reply goes to this sender whatever arrives meanwhile.
-    const std::string hote = datagramme.adresse;
-    const int port = datagramme.port;
-    if (!ContrP(message)) {
-        EnvoiTelec("PASSCOMMNONOK", hote, port);
-        return;
+    Demande demande{message, datagramme.adresse, datagramme.port};
+    if (Traite(demande)) return;
+    const auto duMeme = std::ranges::count_if(
+        attente_, [&](const Demande& d) { return d.hote == demande.hote && d.port == demande.port; });
+    if (attente_.size() < kAttenteMax && duMeme < kAttenteParSource) attente_.push_back(std::move(demande));
+}
+
+void LienTelec::Reprend() {
+    while (!attente_.empty()) {
+        Demande demande = std::move(attente_.front());
+        attente_.pop_front();
+        if (!Traite(demande)) {
+            attente_.push_front(std::move(demande));
+            return;
+        }
     }
-    const std::string requete = message.substr(message.find('~') + 1);
+}
+
+// The request's host and port are the handler's own copies: the reply goes to this sender
+// whatever arrives meanwhile.
+bool LienTelec::Traite(const Demande& demande) {
+    const std::string source = demande.hote + ":" + std::to_string(demande.port);
+    switch (ContrP(demande.message, source)) {
+    case VerdictMotDePasse::Bon:
+        break;
+    case VerdictMotDePasse::Faux:
+        EnvoiTelec("PASSCOMMNONOK", demande.hote, demande.port);
+        // What else it sent meanwhile would have been dropped while it waits: no slow check for it.
+        std::erase_if(attente_, [&](const Demande& d) { return d.hote == demande.hote && d.port == demande.port; });
+        return true;
+    case VerdictMotDePasse::Ignore:
+        return true;
+    case VerdictMotDePasse::Differe:
+        return false;
+    }
+    const std::string requete = demande.message.substr(demande.message.find('~') + 1);
     std::optional<std::string> reponse;
     try {
-        reponse = Aiguille(requete);
+        reponse = Aiguille(requete, source);
     } catch (const std::exception& e) {
         // The request is abandoned without a reply; the link stays up.
         qWarning("Remote control: a request failed: %s", e.what());
-        return;
+        return true;
     }
-    if (reponse) EnvoiTelec(*reponse, hote, port);
+    if (reponse) EnvoiTelec(*reponse, demande.hote, demande.port);
+    return true;
 }
 
-bool LienTelec::ContrP(const std::string& message) const {
+VerdictMotDePasse LienTelec::ContrP(const std::string& message, const std::string& source) {
     const std::vector<std::string> parts = Split(message, "~");
-    return parts.size() == 2 && cibles_.motsDePasse.VerifieTelec(parts[0]);
+    if (parts.size() != 2) return VerdictMotDePasse::Faux;
+    return cibles_.motsDePasse.ControleTelec(parts[0], source);
 }
 
-std::optional<std::string> LienTelec::Aiguille(const std::string& r) {
+std::optional<std::string> LienTelec::Aiguille(const std::string& r, const std::string& source) {
     ContenusTelec& c = cibles_.contenus;
     if (r == "SynchroTelec") return cibles_.reglages.SynchroTelec();
     if (r == "AfficheQuestnum" || r == "AffichePasQuestnum") return c.TraiteAffQuest(r);
@@ -125,7 +165,7 @@ std::optional<std::string> LienTelec::Aiguille(const std::string& r) {
     }
     if (Bloc(r, "NOUVDROITS", "FINDROITS")) return c.TraiteMAJDroits(r);
     if (Bloc(r, "NOUVSCORES", "FINSCORES")) return c.TraiteMAJScores(r);
-    if (r.starts_with("FAC")) return TraiteFACscores(r);
+    if (r.starts_with("FAC")) return TraiteFACscores(r, source);
     if (r == "ANNONCES") return c.Envoiannonces();
     if (r == "ACCUEILGEN") return c.Envoiaccueilgen();
     if (r == "ACCUEILGENPERS") return c.Envoiaccueilpers();
@@ -145,11 +185,19 @@ std::optional<std::string> LienTelec::Aiguille(const std::string& r) {
     return std::nullopt;
 }
 
-std::optional<std::string> LienTelec::TraiteFACscores(const std::string& requete) {
+std::optional<std::string> LienTelec::TraiteFACscores(const std::string& requete, const std::string& source) {
     // Only the keyword goes: a system password may itself hold "FAC".
     const std::string donne = requete.substr(3);
     if (!cibles_.motsDePasse.SystemeDefini()) return "PASSINCONNU";
-    if (!cibles_.motsDePasse.VerifieSysteme(donne)) return "PASSNONOK";
+    switch (cibles_.motsDePasse.ControleSysteme(donne, source)) {
+    case VerdictMotDePasse::Bon:
+        break;
+    case VerdictMotDePasse::Faux:
+        return "PASSNONOK";
+    case VerdictMotDePasse::Ignore:
+    case VerdictMotDePasse::Differe:
+        return std::nullopt;
+    }
     if (!cibles_.scores.EffaceScores()) return std::nullopt;
     return "FACOK";
 }

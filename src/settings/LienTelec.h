@@ -7,7 +7,9 @@
 #include "platform/Datagrammes.h"
 #include "platform/Dialogues.h"
 #include "room/Contexte.h"
+#include "settings/MotDePasse.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -56,10 +58,11 @@ public:
     void EnvoiTelec(const std::string& texte, const std::string& hote, int port);
     void WinsockTel_DataArrival(const Datagramme& datagramme);
 
-    // True when the decoded request is "<remote password>~<request>".
-    bool ContrP(const std::string& message) const;
-    // "FAC<system password>": the reply; none when the scores could not be erased.
-    std::optional<std::string> TraiteFACscores(const std::string& requete);
+    // Whether the decoded request is "<remote password>~<request>"; source: "address:port".
+    VerdictMotDePasse ContrP(const std::string& message, const std::string& source);
+    // "FAC<system password>": the reply; none when the scores could not be erased or the
+    // password was not checked.
+    std::optional<std::string> TraiteFACscores(const std::string& requete, const std::string& source);
     // "MSG<text>": the text said in the room now.
     void EmissionMsgDirectEnRoom(const std::string& requete);
 
@@ -70,7 +73,16 @@ public:
     static std::string AdresseLocaleIPv4();
 
 private:
-    std::optional<std::string> Aiguille(const std::string& requete);
+    struct Demande {
+        std::string message; // "<password>~<request>"
+        std::string hote;
+        int port = 0;
+    };
+    // Checks and handles the request; false when its password needs a slow check that must wait.
+    bool Traite(const Demande& demande);
+    // Takes up the requests kept waiting, in order, as far as checks are allowed.
+    void Reprend();
+    std::optional<std::string> Aiguille(const std::string& requete, const std::string& source);
     bool EstNotreAdresse(const std::string& adresse, int port) const;
 
     Datagrammes& WinsockTel_;
@@ -80,6 +92,8 @@ private:
     ParametresTelec parametres_;
     int portTelec_ = 0;
     std::string ipLocaleTelec_;
+    // Taken up as datagrams arrive: waiting requests only exist while others keep coming.
+    std::deque<Demande> attente_;
 };
 
 } // namespace zq

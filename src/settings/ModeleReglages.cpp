@@ -1244,20 +1244,30 @@ void ModeleReglages::Ouvre(const std::string& declencheur) {
 
 void ModeleReglages::EnregistreMotPasseTelec(const std::string& texte) {
     r_.fenetre.MotPasseTelec = HacheMotDePasse(texte);
+    verifTelec_.Retient(texte, r_.fenetre.MotPasseTelec);
     Ecrit("MdpTelec", r_.fenetre.MotPasseTelec);
 }
 
 void ModeleReglages::EnregistreMotPasseSysteme(const std::string& texte) {
     r_.fenetre.MotPasseSysteme = EmpreinteMotPasseSysteme(texte);
+    verifSysteme_.Retient(UCase(texte), r_.fenetre.MotPasseSysteme);
     Ecrit("MdpSyst", r_.fenetre.MotPasseSysteme);
 }
 
 bool ModeleReglages::VerifieMotPasseTelec(const std::string& texte) const {
-    return VerifieMotDePasse(texte, r_.fenetre.MotPasseTelec);
+    return verifTelec_.Verifie(texte, r_.fenetre.MotPasseTelec);
 }
 
 bool ModeleReglages::VerifieMotPasseSysteme(const std::string& texte) const {
-    return VerifieMotDePasse(UCase(texte), r_.fenetre.MotPasseSysteme);
+    return verifSysteme_.Verifie(UCase(texte), r_.fenetre.MotPasseSysteme);
+}
+
+VerdictMotDePasse ModeleReglages::ControleMotPasseTelec(const std::string& texte, const std::string& source) {
+    return garde_.Controle(source, verifTelec_, texte, r_.fenetre.MotPasseTelec);
+}
+
+VerdictMotDePasse ModeleReglages::ControleMotPasseSysteme(const std::string& texte, const std::string& source) {
+    return garde_.Controle(source, verifSysteme_, UCase(texte), r_.fenetre.MotPasseSysteme);
 }
 
 } // namespace zq

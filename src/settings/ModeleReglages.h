@@ -26,6 +26,7 @@
 #include "room/Sondage.h"
 #include "room/SortieSalle.h"
 #include "room/Veille.h"
+#include "settings/MotDePasse.h"
 
 #include <array>
 #include <cstdint>
@@ -227,6 +228,10 @@ public:
     bool VerifieMotPasseTelec(const std::string& texte) const;
     // Compared without regard to case.
     bool VerifieMotPasseSysteme(const std::string& texte) const;
+    // The same carried by a request from source (an address and port, a nickname), checked
+    // through the guard.
+    VerdictMotDePasse ControleMotPasseTelec(const std::string& texte, const std::string& source);
+    VerdictMotDePasse ControleMotPasseSysteme(const std::string& texte, const std::string& source);
 
     // What the engine's views report (RelaisVues.h forwards them): the game buttons changed,
     // the focus goes to Bidon, the random table is being computed, a pause starts or ends.
@@ -304,6 +309,10 @@ private:
     bool enChargement_ = false;
     std::string titre_;
     Hwnd hWnd_ = 0;
+    // The passwords as checked: known in memory once stored or matched here.
+    mutable VerificateurMotDePasse verifTelec_;
+    mutable VerificateurMotDePasse verifSysteme_;
+    GardeMotsDePasse garde_{s_.services.horloge};
 };
 
 } // namespace zq

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QList>
+#include <QMessageAuthenticationCode>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace zq {
 
@@ -16,6 +19,23 @@ constexpr int kIterations = 100000;
 constexpr int kLongueurCle = 32;
 constexpr int kLongueurSel = 16;
 const std::string kPrefixe = "pbkdf2-sha256$";
+
+constexpr std::int64_t kAttenteMinMs = 1000;
+constexpr std::int64_t kAttenteMaxMs = 64000;
+// A source quiet this long after its wait starts afresh.
+constexpr std::int64_t kOubliMs = 10 * 60 * 1000;
+// The slow allowance: one check per 500 ms, two at most in a row (each keeps the thread busy for
+// a good part of 0.2 s).
+constexpr std::int64_t kCoutLentMs = 500;
+constexpr std::int64_t kCreditMaxMs = 2 * kCoutLentMs;
+// Failing sources remembered; past this, the ones whose wait is over are forgotten first.
+constexpr std::size_t kSourcesMax = 4096;
+
+QByteArray OctetsAleatoires(int longueur) {
+    QByteArray octets(longueur, '\0');
+    for (auto& octet : octets) octet = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    return octets;
+}
 
 QByteArray Derive(const std::string& texte, const QByteArray& sel, int iterations) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
@@ -34,8 +54,7 @@ bool EgalConstant(const QByteArray& a, const QByteArray& b) {
 } // namespace
 
 std::string HacheMotDePasse(const std::string& texte) {
-    QByteArray sel(kLongueurSel, '\0');
-    for (auto& octet : sel) octet = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    const QByteArray sel = OctetsAleatoires(kLongueurSel);
     const QByteArray cle = Derive(texte, sel, kIterations);
     return kPrefixe + std::to_string(kIterations) + "$" + sel.toHex().toStdString() + "$" +
            cle.toHex().toStdString();
@@ -59,6 +78,72 @@ bool VerifieMotDePasse(const std::string& texte, const std::string& stocke) {
 
 std::string EmpreinteMotPasseSysteme(const std::string& texte) {
     return texte.empty() ? std::string() : HacheMotDePasse(UCase(texte));
+}
+
+VerificateurMotDePasse::VerificateurMotDePasse() : cle_(OctetsAleatoires(kLongueurCle)) {}
+
+QByteArray VerificateurMotDePasse::Empreinte(const std::string& texte) const {
+    return QMessageAuthenticationCode::hash(QByteArray::fromStdString(texte), cle_, QCryptographicHash::Sha256);
+}
+
+std::optional<bool> VerificateurMotDePasse::Rapide(const std::string& texte, const std::string& stocke) const {
+    if (!empreinte_.isEmpty() && stocke == stocke_) return EgalConstant(Empreinte(texte), empreinte_);
+    if (!EstMotDePasseHache(stocke)) return false;
+    return std::nullopt;
+}
+
+bool VerificateurMotDePasse::Verifie(const std::string& texte, const std::string& stocke) {
+    if (const auto rapide = Rapide(texte, stocke)) return *rapide;
+    if (!VerifieMotDePasse(texte, stocke)) return false;
+    Retient(texte, stocke);
+    return true;
+}
+
+void VerificateurMotDePasse::Retient(const std::string& texte, const std::string& stocke) {
+    // No digest, no password: nothing to remember, since nothing may match.
+    stocke_ = EstMotDePasseHache(stocke) ? stocke : std::string();
+    empreinte_ = stocke_.empty() ? QByteArray() : Empreinte(texte);
+}
+
+VerdictMotDePasse GardeMotsDePasse::Controle(const std::string& source, VerificateurMotDePasse& verificateur,
+                                             const std::string& texte, const std::string& stocke) {
+    const std::int64_t maintenant = horloge_.MonotoneMs();
+    auto fiche = echecs_.find(source);
+    if (fiche != echecs_.end() && maintenant >= fiche->second.reprise + kOubliMs) {
+        echecs_.erase(fiche);
+        fiche = echecs_.end();
+    }
+    const bool suivie = fiche != echecs_.end();
+    if (suivie && maintenant < fiche->second.reprise) return VerdictMotDePasse::Ignore;
+    std::optional<bool> bon = verificateur.Rapide(texte, stocke);
+    if (!bon) {
+        if (!PrendLent(maintenant)) return VerdictMotDePasse::Differe;
+        bon = verificateur.Verifie(texte, stocke);
+    }
+    if (*bon) {
+        if (suivie) echecs_.erase(fiche);
+        return VerdictMotDePasse::Bon;
+    }
+    Echecs& e = Suit(source, maintenant);
+    e.reprise = maintenant + std::min(kAttenteMaxMs, kAttenteMinMs << std::min(e.nombre, 6));
+    ++e.nombre;
+    return VerdictMotDePasse::Faux;
+}
+
+bool GardeMotsDePasse::PrendLent(std::int64_t maintenant) {
+    creditLent_ = creditLent_ < 0 ? kCreditMaxMs : std::min(kCreditMaxMs, creditLent_ + (maintenant - dernierCredit_));
+    dernierCredit_ = maintenant;
+    if (creditLent_ < kCoutLentMs) return false;
+    creditLent_ -= kCoutLentMs;
+    return true;
+}
+
+GardeMotsDePasse::Echecs& GardeMotsDePasse::Suit(const std::string& source, std::int64_t maintenant) {
+    if (echecs_.size() >= kSourcesMax && !echecs_.contains(source)) {
+        std::erase_if(echecs_, [&](const auto& e) { return e.second.reprise <= maintenant; });
+        if (echecs_.size() >= kSourcesMax) echecs_.erase(echecs_.begin());
+    }
+    return echecs_[source];
 }
 
 } // namespace zq

@@ -2,6 +2,7 @@
 // The remote-control password: the passwords as the remote control checks them, the rule a new
 // remote password must meet, and the connection codes.
 #include "platform/Cp1252.h"
+#include "settings/MotDePasse.h"
 
 #include <string>
 
@@ -12,12 +13,15 @@ namespace zq {
 class MotsDePasseTelec {
 public:
     virtual ~MotsDePasseTelec() = default;
-    // The remote-control password, compared exactly; nothing matches while none is set.
-    virtual bool VerifieTelec(const std::string& saisie) const = 0;
+    // The remote-control password a request from source ("address:port") carries, compared
+    // exactly and checked through the guard (GardeMotsDePasse); nothing matches while none is set.
+    virtual VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& source) = 0;
     // Stores a new remote-control password (MotPasseTelec and MdpTelec).
     virtual void EnregistreTelec(const std::string& texte) = 0;
-    // The system password ("MdpSyst"), compared after upper-casing both sides.
+    // The system password ("MdpSyst"), compared after upper-casing both sides: carried by a
+    // request (guarded as above), or typed by the operator.
     virtual bool SystemeDefini() const = 0;
+    virtual VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& source) = 0;
     virtual bool VerifieSysteme(const std::string& saisie) const = 0;
 };
 

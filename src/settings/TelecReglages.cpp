@@ -1,8 +1,5 @@
 #include "settings/TelecReglages.h"
 
-#include <QByteArray>
-#include <QCryptographicHash>
-
 namespace zq {
 
 // ---------------------------------------------------------------- settings
@@ -73,34 +70,17 @@ bool ReglagesTelecModele::BloqueMsgExt() const { return s_.lienServeur.BloqueMsg
 
 // ---------------------------------------------------------------- passwords
 
-// Salted by the stored digest, so a fingerprint says nothing once the password changes.
-std::string MotsDePasseModele::Empreinte(const std::string& saisie) const {
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(QByteArray::fromStdString(fenetre_.MotPasseTelec));
-    h.addData(QByteArray(1, '\0'));
-    h.addData(QByteArray::fromStdString(saisie));
-    return h.result().toStdString();
-}
-
-bool MotsDePasseModele::VerifieTelec(const std::string& saisie) const {
-    if (fenetre_.MotPasseTelec.empty()) return false;
-    const std::string empreinte = Empreinte(saisie);
-    if (!digestAccepte_.empty() && digestAccepte_ == fenetre_.MotPasseTelec) {
-        // Time independent of where the first difference lies.
-        unsigned char diff = empreinte.size() == empreinteAcceptee_.size() ? 0 : 1;
-        for (std::size_t i = 0; i < empreinte.size() && i < empreinteAcceptee_.size(); ++i)
-            diff |= static_cast<unsigned char>(empreinte[i] ^ empreinteAcceptee_[i]);
-        if (diff == 0) return true;
-    }
-    if (!modele_.VerifieMotPasseTelec(saisie)) return false;
-    digestAccepte_ = fenetre_.MotPasseTelec;
-    empreinteAcceptee_ = empreinte;
-    return true;
+VerdictMotDePasse MotsDePasseModele::ControleTelec(const std::string& saisie, const std::string& source) {
+    return modele_.ControleMotPasseTelec(saisie, source);
 }
 
 void MotsDePasseModele::EnregistreTelec(const std::string& texte) { modele_.EnregistreMotPasseTelec(texte); }
 
 bool MotsDePasseModele::SystemeDefini() const { return !fenetre_.MotPasseSysteme.empty(); }
+
+VerdictMotDePasse MotsDePasseModele::ControleSysteme(const std::string& saisie, const std::string& source) {
+    return modele_.ControleMotPasseSysteme(saisie, source);
+}
 
 bool MotsDePasseModele::VerifieSysteme(const std::string& saisie) const { return modele_.VerifieMotPasseSysteme(saisie); }
 

@@ -73,20 +73,15 @@ public:
     // fenetre: the stored digests the model keeps.
     MotsDePasseModele(ModeleReglages& modele, const ReglagesFenetre& fenetre) : modele_(modele), fenetre_(fenetre) {}
 
-    // Every request is checked: the last accepted entry is remembered (as a fingerprint, with the
-    // digest it matched) so that a run of requests does not derive the key each time.
-    bool VerifieTelec(const std::string& saisie) const override;
+    VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& source) override;
     void EnregistreTelec(const std::string& texte) override;
     bool SystemeDefini() const override;
+    VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& source) override;
     bool VerifieSysteme(const std::string& saisie) const override;
 
 private:
-    std::string Empreinte(const std::string& saisie) const;
-
     ModeleReglages& modele_;
     const ReglagesFenetre& fenetre_;
-    mutable std::string digestAccepte_;
-    mutable std::string empreinteAcceptee_;
 };
 
 } // namespace zq

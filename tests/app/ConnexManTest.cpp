@@ -1,10 +1,12 @@
 #include "app/ConnexMan.h"
+#include "core/Ini.h"
 #include "app/OuvreurFenetres.h"
 #include "app/Principale.h"
 #include "desktop/Placement.h"
 #include <QFrame>
 #include <QLineEdit>
 #include "robot/Robot.h"
+#include "settings/MotDePasse.h"
 #include "settingsui/FenetreReglages.h"
 #include "platform/BaseDonnees.h"
 #include "platform/ClientFtp.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -217,6 +220,29 @@ TEST(Demarrage, ChaquePartieRepondDansLaSalle) {
     repond("Anne", "!vote", "/msg Anne ");
     b.robot.scores->EnregistreScore("Anne", 3);
     EXPECT_EQ(b.robot.scores->LitScore("ANNE"), 3);
+}
+
+TEST(Demarrage, DesRazFauxEnRafaleNeRetardentPasLeBon) {
+    BancRobot b;
+    b.appli.Ecrit("rights.txt", "[Owners]\r\n1=Boss\r\n2=Opi\r\n");
+    // The digest as config.ini keeps it: after a start, only the slow check knows it.
+    EcritIni("Paramètres"_cp, "MdpSyst", EmpreinteMotPasseSysteme("Maitre1"), b.appli.Fichier("config.ini"));
+    ASSERT_TRUE(b.robot.Charge());
+    ASSERT_TRUE(b.robot.attachement.ChoisitFenetre(b.banc.client.hPanneau()));
+    ASSERT_TRUE(b.robot.attachement.connection());
+    b.robot.InitialiseConnexion();
+    b.robot.modele->Charge();
+    b.robot.modele->Active();
+    ASSERT_TRUE(b.robot.scores->EnregistreScore("Anne", 3));
+
+    QElapsedTimer chrono;
+    chrono.start();
+    for (int i = 0; i < 60; ++i) b.banc.client.DitPublic("Opi", "!RAZ FAUX" + std::to_string(i));
+    b.banc.client.DitPublic("Boss", "!RAZ MAITRE1");
+    b.banc.ordonnanceur.Avance(3000);
+    EXPECT_EQ(b.robot.scores->LitScore("ANNE"), 0);
+    // Each wrong one checked in full would take about 0.2 s.
+    EXPECT_LT(chrono.elapsed(), 2500);
 }
 
 TEST(Demarrage, LePremierOwnerEstDemandeDansLaFenetrePrincipale) {

@@ -65,7 +65,9 @@ struct EffetsEnregistres final : EffetsCommandes {
     void Choix(const std::string& p, const std::string& m) override { N("Choix", p, m); }
     void Voir(const std::string& p) override { N("Voir", p); }
     bool MotPasseSystemeDefini() const override { return !motPasse.empty(); }
-    bool VerifieMotPasseSysteme(const std::string& saisie) const override { return saisie == UCase(motPasse); }
+    bool VerifieMotPasseSysteme(const std::string&, const std::string& saisie) const override {
+        return saisie == UCase(motPasse);
+    }
 };
 
 // Boss is an owner, Opi an operator, Bob has level 3.

@@ -29,14 +29,20 @@ namespace zq::test {
 inline const std::string kCleTelec = "CleTelecTest";
 inline const std::string kMotPasse = "secret1";
 
-// The passwords in clear, as the settings window's digests would answer.
+// The passwords in clear, as the settings window's digests would answer, without the guard.
 struct MotsDePasseClairs final : MotsDePasseTelec {
-    bool VerifieTelec(const std::string& saisie) const override { return !telec.empty() && saisie == telec; }
+    static VerdictMotDePasse Verdict(bool bon) { return bon ? VerdictMotDePasse::Bon : VerdictMotDePasse::Faux; }
+    VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string&) override {
+        return Verdict(!telec.empty() && saisie == telec);
+    }
     void EnregistreTelec(const std::string& texte) override {
         telec = texte;
         ecrini("MdpTelec", texte);
     }
     bool SystemeDefini() const override { return !systeme.empty(); }
+    VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string&) override {
+        return Verdict(VerifieSysteme(saisie));
+    }
     bool VerifieSysteme(const std::string& saisie) const override { return UCase(saisie) == UCase(systeme); }
     std::string telec = kMotPasse;
     std::string systeme;
@@ -163,10 +169,13 @@ protected:
             contenus_ = std::make_unique<ContenusTelec>(droits, *scores, banc.textes, commandes, appels);
             lien_ = std::make_unique<LienTelec>(
                 socket, banc.dialogues, reglagesSalle,
-                CiblesTelec{motsDePasse, maj, *contenus_, *scores, banc.sortie, banc.textes}, parametres);
+                CiblesTelec{MotsDePasse(), maj, *contenus_, *scores, banc.sortie, banc.textes}, parametres);
         }
         return *lien_;
     }
+    // The store the link checks passwords with; a test may give the settings window's own.
+    virtual MotsDePasseTelec& MotsDePasse() { return motsDePasse; }
+
     LienTelec& Ouvert() {
         EXPECT_TRUE(Lien().InitSockTel());
         return Lien();

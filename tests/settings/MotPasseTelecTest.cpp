@@ -2,6 +2,7 @@
 #include "settings/BancTelec.h"
 #include "settingsui/FenetresTelec.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -45,6 +46,95 @@ TEST_F(MotPasseTelecTest, ChoixDuMotDePasse) {
     // No system password: nothing to differ from.
     motsDePasse.systeme.clear();
     EXPECT_EQ(choix.Valide("Systeme9"), R::Accepte);
+}
+
+TEST(VerificateurMotDePasse, ConnuEnMemoireUneFoisReconnu) {
+    const std::string stocke = HacheMotDePasse("secret1");
+    VerificateurMotDePasse v;
+    EXPECT_EQ(v.Rapide("secret1", stocke), std::nullopt);
+    // No digest, no password: nothing matches, and no slow work to learn it.
+    EXPECT_EQ(v.Rapide("", ""), false);
+    EXPECT_EQ(v.Rapide("secret1", "secret1"), false);
+    // A failure teaches nothing.
+    EXPECT_FALSE(v.Verifie("secret2", stocke));
+    EXPECT_EQ(v.Rapide("secret2", stocke), std::nullopt);
+
+    EXPECT_TRUE(v.Verifie("secret1", stocke));
+    const std::pair<const char*, bool> essais[] = {
+        {"secret1", true}, {"Secret1", false}, {"secret", false}, {"secret1 ", false}, {"", false}};
+    for (const auto& [saisie, attendu] : essais) EXPECT_EQ(v.Rapide(saisie, stocke), attendu) << saisie;
+
+    // What is known belongs to its digest: another one, even of the same text, is unknown.
+    const std::string autre = HacheMotDePasse("secret1");
+    EXPECT_EQ(v.Rapide("secret1", autre), std::nullopt);
+    const std::string neuf = HacheMotDePasse("autre22");
+    v.Retient("autre22", neuf);
+    EXPECT_EQ(v.Rapide("autre22", neuf), true);
+    EXPECT_EQ(v.Rapide("secret1", neuf), false);
+    EXPECT_EQ(v.Rapide("secret1", stocke), std::nullopt);
+    // Known, a wrong entry costs no slow digest.
+    QElapsedTimer chrono;
+    chrono.start();
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(v.Rapide("essai" + std::to_string(i), neuf), false);
+    EXPECT_LT(chrono.elapsed(), 500);
+    // The password removed: nothing matches, not even an empty entry.
+    v.Retient("", "");
+    EXPECT_EQ(v.Rapide("", ""), false);
+}
+
+class GardeMotsDePasseTest : public ::testing::Test {
+protected:
+    VerdictMotDePasse Essai(const std::string& source, const std::string& texte) {
+        return garde.Controle(source, verificateur, texte, stocke);
+    }
+
+    HorlogeVirtuelle horloge;
+    GardeMotsDePasse garde{horloge};
+    VerificateurMotDePasse verificateur;
+    const std::string stocke = HacheMotDePasse("secret1");
+};
+
+TEST_F(GardeMotsDePasseTest, UneSourceFautiveAttendAvantDEtreEntendue) {
+    using V = VerdictMotDePasse;
+    verificateur.Retient("secret1", stocke);
+    // The waits after the 1st, 2nd... failure in a row: 1 s doubled, at most 64 s. Meanwhile even
+    // the right password is dropped, and another port of the same address is heard.
+    for (const std::int64_t attente : {1000, 2000, 4000, 8000, 16000, 32000, 64000, 64000}) {
+        SCOPED_TRACE(attente);
+        EXPECT_EQ(Essai("10.0.0.5:4000", "faux"), V::Faux);
+        horloge.Avance(attente - 1);
+        EXPECT_EQ(Essai("10.0.0.5:4000", "secret1"), V::Ignore);
+        EXPECT_EQ(Essai("10.0.0.5:4001", "secret1"), V::Bon);
+        horloge.Avance(1);
+    }
+    // Heard again, the right password starts the count afresh.
+    EXPECT_EQ(Essai("10.0.0.5:4000", "secret1"), V::Bon);
+    EXPECT_EQ(Essai("10.0.0.5:4000", "faux"), V::Faux);
+    horloge.Avance(1000);
+    EXPECT_EQ(Essai("10.0.0.5:4000", "faux"), V::Faux);
+    // Quiet for ten minutes, a source is forgotten.
+    horloge.Avance(2000 + 10 * 60 * 1000);
+    EXPECT_EQ(Essai("10.0.0.5:4000", "faux"), V::Faux);
+    horloge.Avance(1000);
+    EXPECT_EQ(Essai("10.0.0.5:4000", "secret1"), V::Bon);
+}
+
+TEST_F(GardeMotsDePasseTest, LeCalculLentEstRationne) {
+    using V = VerdictMotDePasse;
+    const auto port = [](int n) { return "f:" + std::to_string(n); };
+    // The digest as read at start-up: nothing known in memory yet. A burst from new ports gets
+    // two slow checks; the others are deferred, the right password too.
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(Essai(port(n), "faux"), V::Faux);
+    EXPECT_EQ(Essai(port(3), "faux"), V::Differe);
+    EXPECT_EQ(Essai("ami:1", "secret1"), V::Differe);
+    // One more each half second.
+    horloge.Avance(499);
+    EXPECT_EQ(Essai("ami:1", "secret1"), V::Differe);
+    horloge.Avance(1);
+    EXPECT_EQ(Essai("ami:1", "secret1"), V::Bon);
+    // Known from now on: every source is checked at once, with no allowance left.
+    for (int n = 3; n <= 60; ++n) EXPECT_EQ(Essai(port(n), "faux"), V::Faux);
+    EXPECT_EQ(Essai("ami:2", "secret1"), V::Bon);
 }
 
 TEST_F(MotPasseTelecTest, FenetreMotDePasse) {

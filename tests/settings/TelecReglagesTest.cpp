@@ -298,10 +298,15 @@ TEST_F(TelecReglagesTest, NumerotationDesQuestions) {
 }
 
 TEST_F(TelecReglagesTest, MotsDePasseParLeModele) {
+    using V = VerdictMotDePasse;
     auto& m = Charge();
     MotsDePasseModele mdp{m, banc.fenetre};
-    EXPECT_FALSE(mdp.VerifieTelec(""));
-    EXPECT_FALSE(mdp.VerifieTelec("secret1"));
+    // Each entry from a port of its own: a wrong one makes its source wait.
+    int port = 0;
+    const auto source = [&] { return "127.0.0.1:" + std::to_string(++port); };
+    const auto entre = [&](const std::string& saisie) { return mdp.ControleTelec(saisie, source()); };
+    EXPECT_EQ(entre(""), V::Faux);
+    EXPECT_EQ(entre("secret1"), V::Faux);
     EXPECT_FALSE(mdp.SystemeDefini());
     EXPECT_FALSE(mdp.VerifieSysteme(""));
 
@@ -312,23 +317,25 @@ TEST_F(TelecReglagesTest, MotsDePasseParLeModele) {
     EXPECT_EQ(banc.fenetre.MotPasseTelec, stocke);
 
     // Repeated, then near misses after an accepted entry: each compared in full.
-    const std::pair<const char*, bool> essais[] = {{"secret1", true}, {"secret1", true}, {"Secret1", false},
-                                                   {"secret", false}, {"secret1 ", false}, {"", false},
-                                                   {"secret1", true}};
-    for (const auto& [saisie, attendu] : essais) EXPECT_EQ(mdp.VerifieTelec(saisie), attendu) << saisie;
+    const std::pair<const char*, V> essais[] = {{"secret1", V::Bon},   {"secret1", V::Bon},  {"Secret1", V::Faux},
+                                                {"secret", V::Faux},   {"secret1 ", V::Faux}, {"", V::Faux},
+                                                {"secret1", V::Bon}};
+    for (const auto& [saisie, attendu] : essais) EXPECT_EQ(entre(saisie), attendu) << saisie;
 
     // A new password, or none, voids what was accepted before.
     mdp.EnregistreTelec("autre22");
-    EXPECT_FALSE(mdp.VerifieTelec("secret1"));
-    EXPECT_TRUE(mdp.VerifieTelec("autre22"));
+    EXPECT_EQ(entre("secret1"), V::Faux);
+    EXPECT_EQ(entre("autre22"), V::Bon);
     banc.fenetre.MotPasseTelec.clear();
-    EXPECT_FALSE(mdp.VerifieTelec("autre22"));
+    EXPECT_EQ(entre("autre22"), V::Faux);
 
     m.EnregistreMotPasseSysteme("Maitre1");
     EXPECT_TRUE(mdp.SystemeDefini());
     EXPECT_TRUE(mdp.VerifieSysteme("MAITRE1"));
     EXPECT_TRUE(mdp.VerifieSysteme("maitre1"));
     EXPECT_FALSE(mdp.VerifieSysteme("maitre2"));
+    EXPECT_EQ(mdp.ControleSysteme("maitre1", source()), V::Bon);
+    EXPECT_EQ(mdp.ControleSysteme("maitre2", source()), V::Faux);
     // The password window refuses the system password as remote password.
     EXPECT_EQ(ChoixMotPasseTelec(mdp).Valide("maitre1"), ChoixMotPasseTelec::Resultat::EgalSysteme);
     EXPECT_TRUE(banc.fenetre.MotPasseTelec.empty());

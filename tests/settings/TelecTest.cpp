@@ -1,6 +1,10 @@
 // The remote-control link: ports, frames, password, dispatch, reply address, reply loops, and the
 // requests it handles itself (FAC, MSG, PHRASEKICK).
+#include "settings/BancReglages.h"
 #include "settings/BancTelec.h"
+#include "settings/TelecReglages.h"
+
+#include <QElapsedTimer>
 
 using namespace zq;
 using namespace zq::test;
@@ -166,6 +170,104 @@ TEST_F(TelecTest, ReponseTropGrandePerdueSansCasserLeLien) {
     appli.Ecrit("annonces.txt", grande);
     SansReponse("ANNONCES");
     EXPECT_EQ(Demande("PHRASEKICK"), "REPPHRASEKICK" + banc.textes.Q(33));
+}
+
+// The link with the settings window's own passwords: digests read from config.ini, as after a
+// start, and checked through the window's guard.
+class TelecMotsDePasseHaches : public BancTelec {
+protected:
+    TelecMotsDePasseHaches() {
+        reglages.Pose("MdpTelec", HacheMotDePasse(kMotPasse));
+        reglages.Pose("MdpSyst", EmpreinteMotPasseSysteme("Maitre1"));
+        reglages.Modele().Charge();
+    }
+    MotsDePasseTelec& MotsDePasse() override { return modele; }
+
+    // Sends the burst from each socket in turn, a few datagrams at a time so that the kernel keeps
+    // them all, then the valid request; the time until its reply, or -1 without one.
+    qint64 SalvePuisDemande(std::vector<std::unique_ptr<Compagnon>>& flots, int parFlot, const std::string& faux,
+                            const std::string& bon, std::optional<std::string>& reponse) {
+        const int port = Ouvert().PortTelec();
+        QElapsedTimer chrono;
+        chrono.start();
+        for (int i = 0; i < parFlot; ++i) {
+            for (auto& f : flots) f->Envoie(faux, port);
+            if (i % 20 == 19) QCoreApplication::processEvents();
+        }
+        compagnon.Envoie(bon, port);
+        reponse = Reponse(compagnon);
+        return reponse ? chrono.elapsed() : -1;
+    }
+
+    BancReglages reglages;
+    MotsDePasseModele modele{reglages.Modele(), reglages.fenetre};
+};
+
+TEST_F(TelecMotsDePasseHaches, UneSalveDeFauxNeRetardePasLaDemandeValide) {
+    struct Cas {
+        const char* nom;
+        std::string faux;
+        std::string bon;
+        std::string reponseFaux;
+        std::string reponseBon;
+    };
+    const std::vector<Cas> cas = {
+        {"mot de passe de la télécommande", "faux12~PHRASEKICK", kMotPasse + "~PHRASEKICK", "PASSCOMMNONOK",
+         "REPPHRASEKICK" + banc.textes.Q(33)},
+        {"mot de passe système", kMotPasse + "~FACmaitre2", kMotPasse + "~FACmaitre1", "PASSNONOK", "FACOK"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The slow checks of the case before are paid for.
+        reglages.m.b.banc.horloge.Avance(1000);
+        // From one port while the password is only a digest (every check would be slow), then from
+        // fifty new ports once the valid request has matched it.
+        for (const auto& [ports, parPort] : {std::pair{1, 200}, std::pair{50, 20}}) {
+            SCOPED_TRACE(ports);
+            std::vector<std::unique_ptr<Compagnon>> flots;
+            for (int i = 0; i < ports; ++i) flots.push_back(std::make_unique<Compagnon>());
+            std::optional<std::string> reponse;
+            const qint64 ms = SalvePuisDemande(flots, parPort, c.faux, c.bon, reponse);
+            EXPECT_EQ(reponse, c.reponseBon);
+            EXPECT_GE(ms, 0);
+            EXPECT_LT(ms, 1500);
+            // Each port hears once that it is wrong; what it sends while it waits is dropped.
+            QTest::qWait(200);
+            for (auto& f : flots) {
+                std::vector<std::string> recues;
+                while (f->socket.hasPendingDatagrams())
+                    recues.push_back(DecodeTrame(Octets(f->socket.receiveDatagram().data()), kCleTelec));
+                EXPECT_EQ(recues, std::vector<std::string>{c.reponseFaux});
+            }
+        }
+    }
+}
+
+TEST_F(TelecMotsDePasseHaches, UneDemandeQuiAttendUnCalculEstServieASonTour) {
+    // After a start, four new ports send wrong passwords at once, then the companion its request:
+    // two slow checks at once, then one each half second, taken in arrival order as datagrams
+    // come in (here an empty one from a bystander).
+    const int port = Ouvert().PortTelec();
+    auto& horloge = reglages.m.b.banc.horloge;
+    std::vector<std::unique_ptr<Compagnon>> flots;
+    for (int i = 0; i < 4; ++i) {
+        flots.push_back(std::make_unique<Compagnon>());
+        flots.back()->Envoie("faux12~PHRASEKICK", port);
+    }
+    compagnon.Envoie(kMotPasse + "~PHRASEKICK", port);
+    Compagnon passant;
+    EXPECT_EQ(Reponse(*flots[0]), "PASSCOMMNONOK");
+    EXPECT_EQ(Reponse(*flots[1]), "PASSCOMMNONOK");
+    EXPECT_FALSE(flots[2]->Recoit(200));
+    for (Compagnon* suivant : {flots[2].get(), flots[3].get()}) {
+        horloge.Avance(500);
+        passant.EnvoieBrut("", port);
+        EXPECT_EQ(Reponse(*suivant), "PASSCOMMNONOK");
+        EXPECT_FALSE(compagnon.socket.hasPendingDatagrams());
+    }
+    horloge.Avance(500);
+    passant.EnvoieBrut("", port);
+    EXPECT_EQ(Reponse(compagnon), "REPPHRASEKICK" + banc.textes.Q(33));
 }
 
 } // namespace

@@ -1,0 +1,153 @@
+// A flood of wrong remote-control passwords against the program assembled as main() does,
+// offscreen and in real time: 1,000 wrong-password datagrams a second for 30 s from eight ports,
+// a valid request from the companion every second, and a "!scores" line in the room every 2 s.
+// The remote password is the digest config.ini keeps, as after a start (--connu: typed in this
+// run, so already known in memory). Not a test: run it by hand (target flood_bench).
+#include "support/ProgrammeBanc.h"
+
+#include "core/Trame.h"
+#include "settings/MotDePasse.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace zq;
+using namespace zq::banc;
+
+namespace {
+
+constexpr int kDureeMs = 30000;
+constexpr int kFauxParSeconde = 1000;
+constexpr int kPortsFlot = 8;
+const std::string kMotPasse = "secret1";
+
+// CPU time of one thread of this process, in ms.
+long long CpuFilMs(long tid) {
+    QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray ligne = f.readAll();
+    // After "pid (name) ": the state is field 3, utime field 14, stime field 15.
+    const QList<QByteArray> champs = ligne.mid(ligne.lastIndexOf(')') + 2).split(' ');
+    if (champs.size() < 13) return -1;
+    return (champs[11].toLongLong() + champs[12].toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// Datagrams the kernel dropped at a local UDP port because its receive queue was full.
+long long PertesNoyau(int port) {
+    QFile f(QStringLiteral("/proc/net/udp"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    long long pertes = 0;
+    for (const QByteArray& ligne : f.readAll().split('\n')) {
+        const QList<QByteArray> champs = ligne.simplified().split(' ');
+        if (champs.size() < 13) continue;
+        const QList<QByteArray> local = champs[1].split(':');
+        bool ok = false;
+        if (local.size() == 2 && local[1].toInt(&ok, 16) == port && ok) pertes += champs.last().toLongLong();
+    }
+    return pertes;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool connu = argc > 1 && std::strcmp(argv[1], "--connu") == 0;
+    QApplication app(argc, argv);
+    ProgrammeBanc banc;
+    if (!banc.Attache()) {
+        std::puts("the robot did not attach");
+        return 1;
+    }
+    QUdpSocket compagnon;
+    compagnon.bind(QHostAddress::LocalHost, 0);
+    // The companion's requests that the robot read from its socket: those the kernel delivered.
+    auto validesLivrees = std::make_shared<std::atomic<int>>(0);
+    struct Cible {
+        std::string cle;
+        int port;
+        long fil;
+    };
+    const Cible cible = banc.SurMoteur([connu, validesLivrees, depuis = compagnon.localPort()](Robot& r) {
+        r.reglages.TelecActive = true;
+        if (connu) r.telec->motsDePasse.EnregistreTelec(kMotPasse);
+        else r.reglagesFenetre.MotPasseTelec = HacheMotDePasse(kMotPasse);
+        r.plateforme.socketTelec.SurReception([&r, validesLivrees, depuis](const Datagramme& d) {
+            if (d.port == depuis) ++*validesLivrees;
+            r.telec->lien.WinsockTel_DataArrival(d);
+        });
+        return Cible{r.installation.CleTrames(), r.telec->lien.PortTelec(), static_cast<long>(syscall(SYS_gettid))};
+    });
+    const auto trame = [&](const std::string& texte) { return QByteArray::fromStdString(FabriqueTrame(texte, cible.cle)); };
+    const auto port = static_cast<quint16>(cible.port);
+
+    long long reponsesFlot = 0;
+    std::vector<std::unique_ptr<QUdpSocket>> flots;
+    for (int i = 0; i < kPortsFlot; ++i) {
+        flots.push_back(std::make_unique<QUdpSocket>());
+        QUdpSocket* s = flots.back().get();
+        s->bind(QHostAddress::LocalHost, 0);
+        QObject::connect(s, &QUdpSocket::readyRead, [s, &reponsesFlot] {
+            while (s->hasPendingDatagrams()) {
+                s->receiveDatagram();
+                ++reponsesFlot;
+            }
+        });
+    }
+    int validesEnvoyees = 0;
+    int validesRepondues = 0;
+    QObject::connect(&compagnon, &QUdpSocket::readyRead, [&] {
+        while (compagnon.hasPendingDatagrams()) {
+            const QByteArray d = compagnon.receiveDatagram(70000).data();
+            if (DecodeTrame(d.toStdString(), cible.cle).starts_with("Sync")) ++validesRepondues;
+        }
+    });
+
+    const long long cpuAvant = CpuFilMs(cible.fil);
+    const long long pertesAvant = PertesNoyau(cible.port);
+    QElapsedTimer chrono;
+    long long fauxEnvoyes = 0;
+    QTimer emission;
+    emission.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&emission, &QTimer::timeout, [&] {
+        const qint64 t = std::min<qint64>(chrono.elapsed(), kDureeMs);
+        for (; fauxEnvoyes < t * kFauxParSeconde / 1000; ++fauxEnvoyes)
+            flots[static_cast<std::size_t>(fauxEnvoyes % kPortsFlot)]->writeDatagram(
+                trame("faux" + std::to_string(fauxEnvoyes) + "~SynchroTelec"), QHostAddress::LocalHost, port);
+        // The companion's requests, from half a second into the flood on.
+        for (; validesEnvoyees < kDureeMs / 1000 && t >= 500 + validesEnvoyees * 1000LL; ++validesEnvoyees)
+            compagnon.writeDatagram(trame(kMotPasse + "~SynchroTelec"), QHostAddress::LocalHost, port);
+    });
+    chrono.start();
+    emission.start(2);
+
+    long long pireScores = 0;
+    for (int n = 1; n * 2000 < kDureeMs; ++n) {
+        if (n * 2000 > chrono.elapsed()) Attends(static_cast<int>(n * 2000 - chrono.elapsed()));
+        const long long d = banc.DelaiScores(10000);
+        pireScores = (d < 0 || pireScores < 0) ? -1 : std::max(pireScores, d);
+    }
+    if (chrono.elapsed() < kDureeMs) Attends(static_cast<int>(kDureeMs - chrono.elapsed()));
+    emission.stop();
+    AttendsQue([&] { return validesRepondues >= validesEnvoyees; }, 3000);
+    const long long cpu = CpuFilMs(cible.fil) - cpuAvant;
+    const long long pertes = PertesNoyau(cible.port) - pertesAvant;
+
+    std::printf("password %s; %lld wrong-password datagrams from %d ports in %d s, %lld answered\n",
+                connu ? "known in memory" : "as stored (digest only)", fauxEnvoyes, kPortsFlot, kDureeMs / 1000,
+                reponsesFlot);
+    std::printf("engine thread CPU %lld ms in %lld ms (%.1f%%); kernel dropped %lld datagrams at the robot's port\n",
+                cpu, static_cast<long long>(chrono.elapsed()), 100.0 * static_cast<double>(cpu) / chrono.elapsed(),
+                pertes);
+    std::printf("valid requests sent %d, read by the robot %d\n", validesEnvoyees, validesLivrees->load());
+    std::printf("valid answered %d/%d; !scores answered in %lld ms\n", validesRepondues, validesLivrees->load(),
+                pireScores);
+    return 0;
+}
