@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -266,21 +267,42 @@ void FenetreReglages::Construit(const Miroir& miroir) {
     setCentralWidget(defile);
     ConstruitMenus();
     Montre();
+    // The model's state may arrive after the window is shown: what is added to a shown window is
+    // shown by hand, and measured once polished.
+    if (isVisible()) defile->show();
+    centre->ensurePolished();
     AjusteTaille();
     CentreSurEcran();
+    // Once its new controls have been laid out on screen, measured again.
+    QTimer::singleShot(0, this, [this] {
+        const QSize avant = size();
+        AjusteTaille();
+        if (size() != avant) CentreSurEcran();
+    });
 }
 
 void FenetreReglages::AjusteTaille() {
     // The whole panel without scrolling where the screen allows it; the window grows when a frame
     // appears and keeps its size when it goes.
-    QWidget* contenu = static_cast<QScrollArea*>(centralWidget())->widget();
+    auto* defile = static_cast<QScrollArea*>(centralWidget());
+    QWidget* contenu = defile->widget();
     contenu->layout()->activate();
-    QSize taille = contenu->sizeHint() + QSize(0, menuBar()->sizeHint().height());
+    // What the window adds around the panel: the menu bar, as it stands once shown.
+    QSize autour(0, menuBar()->sizeHint().height());
+    if (isVisible()) {
+        autour = size() - defile->viewport()->size();
+        if (defile->verticalScrollBar()->isVisible()) autour.rwidth() -= defile->verticalScrollBar()->width();
+        if (defile->horizontalScrollBar()->isVisible()) autour.rheight() -= defile->horizontalScrollBar()->height();
+    }
+    // A scroll bar's breadth to spare each way: a panel measured a few pixels short would
+    // otherwise bring both scroll bars in, each hiding a strip of the controls.
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    QSize taille = contenu->sizeHint() + autour + QSize(barre, barre);
     const QScreen* ecran = screen();
     if (ecran) {
         const QSize place = ecran->availableGeometry().size() - QSize(16, 48);
         // Too high for the screen: the vertical scroll bar takes its width beside the panel.
-        if (taille.height() > place.height()) taille.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        if (taille.height() > place.height()) taille.rwidth() += barre;
         taille = taille.boundedTo(place);
     }
     taille = taille.expandedTo(size());
