@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <system_error>
@@ -295,14 +294,9 @@ void EditeurQuestions::Form_Unload() {
         garde += brute;
     }
     if (garde == *contenu) return;
-    // The cleaned copy replaces the file in one rename: a failure leaves the old file whole.
-    const std::string nettoyage = FichierNettoyage();
-    std::error_code ec;
-    if (EcritFichier(nettoyage, garde)) {
-        std::filesystem::rename(CheminSysteme(nettoyage), CheminSysteme(fichier), ec);
-        if (!ec) return;
-        std::filesystem::remove(CheminSysteme(nettoyage), ec);
-    }
+    // The cleaned copy replaces the file through the one writer (on disk before the rename, with
+    // the file's mode): a failure leaves the old file whole.
+    if (EcritFichier(fichier, garde)) return;
     // Nothing is lost: the deleted entries stay marked above the count, where no game reads.
     dialogues_.MsgBox("Le fichier "_cp + NomFichier() +
                           " n'a pas pu être nettoyé (disque plein ou accès refusé) : les questions supprimées y "
@@ -314,7 +308,6 @@ void EditeurQuestions::Form_Unload() {
 
 std::string EditeurQuiz::Fichier() const { return CheminAppli() + "/Quiz.txt"; }
 std::string EditeurQuiz::NomFichier() const { return "Quiz.txt"; }
-std::string EditeurQuiz::FichierNettoyage() const { return CheminAppli() + "/quiznettoyage.txt"; }
 std::string EditeurQuiz::MessageFichierAbsent() const { return "Erreur ! fichier Quiz non trouvé !"_cp; }
 std::vector<std::string> EditeurQuiz::Sections() const { return {"Question", "Réponse"_cp}; }
 long EditeurQuiz::LitNombre(const std::string& valeur) const { return CLng(Val(valeur)); }
@@ -380,7 +373,6 @@ std::string JointPropositions(const std::array<std::string, 5>& o) {
 
 std::string EditeurQcm::Fichier() const { return CheminAppli() + "/qcm.txt"; }
 std::string EditeurQcm::NomFichier() const { return "QCM.txt"; }
-std::string EditeurQcm::FichierNettoyage() const { return CheminAppli() + "/qcmnettoyage.txt"; }
 std::string EditeurQcm::MessageFichierAbsent() const { return "Erreur ! fichier Qcmperso non trouvé !"_cp; }
 std::vector<std::string> EditeurQcm::Sections() const { return {"Questions", "Bonnerep", "propositions"}; }
 long EditeurQcm::LitNombre(const std::string& valeur) const { return CInt(Val(valeur)); }

@@ -65,7 +65,6 @@ protected:
 
     virtual std::string Fichier() const = 0;
     virtual std::string NomFichier() const = 0; // as the operator knows it
-    virtual std::string FichierNettoyage() const = 0;
     virtual std::string MessageFichierAbsent() const = 0;
     // The sections that hold one key per question, in box order of Valeurs.
     virtual std::vector<std::string> Sections() const = 0;
@@ -123,7 +122,6 @@ public:
 protected:
     std::string Fichier() const override;
     std::string NomFichier() const override;
-    std::string FichierNettoyage() const override;
     std::string MessageFichierAbsent() const override;
     std::vector<std::string> Sections() const override;
     long LitNombre(const std::string& valeur) const override;
@@ -149,7 +147,6 @@ public:
 protected:
     std::string Fichier() const override;
     std::string NomFichier() const override;
-    std::string FichierNettoyage() const override;
     std::string MessageFichierAbsent() const override;
     std::vector<std::string> Sections() const override;
     long LitNombre(const std::string& valeur) const override;

@@ -26,6 +26,9 @@ std::optional<std::string> LitFichier(const std::string& chemin);
 // Writes through a FichierRemplacant, so that a failed write keeps the old file.
 bool EcritFichier(const std::string& chemin, const std::string& contenu);
 bool AjouteAuFichier(const std::string& chemin, const std::string& contenu);
+// Removes from the folder the temporary files "<file>.tmp<pid>" that writers now gone left behind
+// (a kill or a power cut during a write); at start-up, before anything is written.
+void EffaceRestesDuDossier(const std::string& dossier);
 
 // A file written beside its target, "<target>.tmp<pid>", and put in its place by one rename once it
 // is whole and on disk: neither a failure, nor a kill, nor a power cut leaves the target cut short.

@@ -87,6 +87,8 @@ CodesTelec Telec::Codes() const { return CodesTelec{idRobot, lien.IPLocaleTelec(
 bool Robot::Charge() {
     const std::string appli = CheminAppli();
     GestionInstance(plateforme.processus).FermeAutresInstances();
+    // No other copy writes now: what an interrupted write left behind goes.
+    EffaceRestesDuDossier(appli);
 
     std::unique_ptr<BaseDonnees> baseScores;
     const std::pair<const char*, std::unique_ptr<BaseDonnees>*> bases[] = {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -145,6 +146,30 @@ TEST(Fichiers, RestesDEcrituresInterrompues) {
     ASSERT_TRUE(EcritFichier(appli.Fichier("config.ini"), "[Param\xE8tres]\r\n"));
     for (const auto& c : cas) EXPECT_EQ(fs::exists(dossier + "/" + c.nom), c.reste) << c.nom;
     EXPECT_EQ(appli.Lit("config.ini"), "[Param\xE8tres]\r\n");
+}
+
+// At start-up every file's leftovers go, even a file that will not be written for a long time;
+// names that are not a writer's leftover and files of live writers stay.
+TEST(Fichiers, RestesDuDossierAuDemarrage) {
+    test::AppliTemp appli;
+    const std::string dossier = Cp1252VersUtf8(appli.Chemin());
+    // A pid no process can have.
+    const std::string mort = std::to_string(INT_MAX - 1);
+    const struct {
+        std::string nom;
+        bool reste;
+    } cas[] = {
+        {"config.ini.tmp" + mort, false},
+        {"Quiz.txt.tmp" + mort, false},
+        {"config.ini.tmp1", true}, // a live process's
+        {"notes.tmp", true},
+        {".tmp" + mort, true},
+        {"config.ini.tmp" + mort + "x", true},
+        {"config.ini", true},
+    };
+    for (const auto& c : cas) appli.Ecrit(c.nom, "x");
+    EffaceRestesDuDossier(appli.Chemin());
+    for (const auto& c : cas) EXPECT_EQ(fs::exists(dossier + "/" + c.nom), c.reste) << c.nom;
 }
 
 TEST(Fichiers, NomDeFichierSimple) {
