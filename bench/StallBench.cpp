@@ -2,7 +2,9 @@
 // offscreen and in real time, with a 10 ms timer on the GUI thread recording the gaps between its
 // ticks, through a busy room (entrants with every greeting option, a quiz, the history at 20 lines
 // a second), an FTP update against a server that never answers, and wrong remote-control
-// passwords. Not a test: run it by hand (target stall_bench).
+// passwords. The "!scores" figure of the last line is the worst answer with the history on and
+// under the wrong passwords (during the FTP update the robot waits for the server). Not a test:
+// run it by hand (target stall_bench).
 #include "support/ProgrammeBanc.h"
 
 #include "core/Trame.h"
@@ -86,9 +88,9 @@ int main(int argc, char** argv) {
         client.Entre("Entrant" + std::to_string(i));
         Attends(1000);
     }
-    // The greetings take their pauses on the engine's thread; the windows must not notice.
+    // The greetings take their pauses on the engine's thread, one entrant after the other (about
+    // 6 s each): the windows must not notice.
     banc.SurMoteur([](Robot&) {});
-    mesureScores("accueil (après les saluts)");
 
     // 2. The history on, 20 room lines a second for 30 s, "!scores" every 2 s.
     banc.SurMoteur([](Robot& r) { r.reglages.AvecHistorique = true; });

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace zq {
 namespace {
@@ -124,7 +125,7 @@ void FenetreClientChat::DemandeRafraichissement() {
 }
 
 void FenetreClientChat::Rafraichit() {
-    std::string texte;
+    std::optional<std::string> texte;
     std::string saisie;
     std::vector<QString> nouveauxEnvois;
     bool micro = false;
@@ -142,8 +143,8 @@ void FenetreClientChat::Rafraichit() {
         for (auto i = deja; i < envois.size(); ++i) nouveauxEnvois.push_back(PourAffichage(envois[i].texte));
         micro = client_.MicroActif();
     }
-    if (!texte.empty() && texte != texteAffiche_) {
-        texteAffiche_ = std::move(texte);
+    if (texte) {
+        texteAffiche_ = std::move(*texte);
         texteSalon_->setPlainText(PourAffichage(texteAffiche_));
         texteSalon_->verticalScrollBar()->setValue(texteSalon_->verticalScrollBar()->maximum());
     }
