@@ -47,9 +47,7 @@ struct Programme::Moteur {
     Robot robot;
 };
 
-Programme::Programme() : Programme(Options{}) {}
-
-Programme::Programme(Options options) : options_(std::move(options)), partage_(std::make_unique<Partage>()) {
+Programme::Programme() : partage_(std::make_unique<Partage>()) {
     filMoteur_.setObjectName(QStringLiteral("moteur"));
     contexteMoteur_ = std::make_unique<QObject>();
     contexteMoteur_->moveToThread(&filMoteur_);
@@ -59,7 +57,7 @@ Programme::Programme(Options options) : options_(std::move(options)), partage_(s
     // The room the operator attaches the robot to, beside the robot's main window.
     partage_->client.RejointSalle("Salon x", FormeArrivee::Anglais);
     fenetreClient_ = std::make_unique<FenetreClientChat>(partage_->client, partage_->fenetres);
-    if (options_.montreFenetres) fenetreClient_->show();
+    fenetreClient_->show();
     Charge();
 }
 
@@ -82,23 +80,17 @@ void Programme::Charge() {
     passerelle_.VersMoteur([this] {
         moteur_ = std::make_unique<Moteur>(*partage_);
         const bool ok = moteur_->robot.Charge();
-        passerelle_.VersGui(&contexteGui_, [this, ok] {
-            if (ok) {
-                principale_ = std::make_unique<Principale>(moteur_->robot, passerelle_);
-                if (options_.montreFenetres) {
-                    principale_->show();
-                    principale_->move(fenetreClient_->geometry().right() + 20, fenetreClient_->geometry().top());
-                }
-            }
-            if (options_.surChargement) options_.surChargement(ok);
-            else if (!ok) QCoreApplication::exit(1);
+        passerelle_.VersGui(nullptr, [this, ok] {
+            if (!ok) return QCoreApplication::exit(1);
+            principale_ = std::make_unique<Principale>(moteur_->robot, passerelle_);
+            principale_->show();
+            principale_->move(fenetreClient_->geometry().right() + 20, fenetreClient_->geometry().top());
         });
     });
 }
 
 ClientChat& Programme::Client() { return partage_->client; }
 TableFenetres& Programme::Fenetres() { return partage_->fenetres; }
-FenetreClientChat& Programme::FenetreClient() { return *fenetreClient_; }
 
 void Programme::SurMoteur(std::function<void(Robot&)> f) {
     passerelle_.VersMoteur([this, f = std::move(f)] {

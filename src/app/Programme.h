@@ -12,25 +12,16 @@
 namespace zq {
 
 class ClientChat;
-class DialoguesQt;
 class FenetreClientChat;
-class LecteurSon;
 class Principale;
 class Robot;
 class TableFenetres;
 
 class Programme {
 public:
-    struct Options {
-        // Shows the windows (the benchmarks leave them hidden but alive).
-        bool montreFenetres = true;
-        // Called on the GUI thread once the robot has loaded: false when it cannot run (its message
-        // was shown). The default ends the program in that case.
-        std::function<void(bool)> surChargement;
-    };
-
+    // Shows the stand-in chat client at once, and the main window once the robot has loaded; a
+    // robot that cannot run (its message was shown) ends the program.
     Programme();
-    explicit Programme(Options options);
     ~Programme();
     Programme(const Programme&) = delete;
     Programme& operator=(const Programme&) = delete;
@@ -38,10 +29,8 @@ public:
     // The stand-in chat client, shared by both threads.
     ClientChat& Client();
     TableFenetres& Fenetres();
-    FenetreClientChat& FenetreClient();
     // The main window, once the robot has loaded.
     Principale* FenetrePrincipale() const { return principale_.get(); }
-    const Passerelle& Fils() const { return passerelle_; }
     // Runs f with the robot, on the engine's thread, once the robot exists.
     void SurMoteur(std::function<void(Robot&)> f);
 
@@ -51,7 +40,6 @@ private:
 
     void Charge();
 
-    Options options_;
     std::unique_ptr<Partage> partage_;
     QThread filMoteur_;
     std::unique_ptr<QObject> contexteMoteur_;
