@@ -22,32 +22,12 @@ using namespace zq::banc;
 
 namespace {
 
-// The longest gaps between the ticks of a 10 ms timer on the GUI thread, per phase.
-class Sonde {
-public:
-    Sonde() {
-        chrono_.start();
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            const qint64 maintenant = chrono_.elapsed();
-            if (dernier_ >= 0) ecarts_[phase_].push_back(maintenant - dernier_);
-            dernier_ = maintenant;
-        });
-        minuterie_.start(10);
-    }
-    void Phase(const std::string& nom) {
-        phase_ = nom;
-        std::printf("phase %s\n", nom.c_str());
-        std::fflush(stdout);
-    }
-    const std::map<std::string, std::vector<qint64>>& Ecarts() const { return ecarts_; }
-
-private:
-    QTimer minuterie_;
-    QElapsedTimer chrono_;
-    qint64 dernier_ = -1;
-    std::string phase_ = "demarrage";
-    std::map<std::string, std::vector<qint64>> ecarts_;
-};
+// Each phase's name, printed as it starts.
+void Annonce(SondeGui& sonde, const std::string& nom) {
+    sonde.Phase(nom);
+    std::printf("phase %s\n", nom.c_str());
+    std::fflush(stdout);
+}
 
 qint64 Centile(std::vector<qint64> v, double c) {
     if (v.empty()) return 0;
@@ -60,7 +40,7 @@ qint64 Centile(std::vector<qint64> v, double c) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Sonde sonde;
+    SondeGui sonde;
     ProgrammeBanc banc;
     if (!banc.Attache()) {
         std::puts("the robot did not attach");
@@ -83,7 +63,7 @@ int main(int argc, char** argv) {
         a.TexteAccueilPrive = "Bonjour, bienvenue !";
         r.jeux->lanceurs.LanceQuiz();
     });
-    sonde.Phase("accueil");
+    Annonce(sonde, "accueil");
     for (int i = 1; i <= 10; ++i) {
         client.Entre("Entrant" + std::to_string(i));
         Attends(1000);
@@ -94,7 +74,7 @@ int main(int argc, char** argv) {
 
     // 2. The history on, 20 room lines a second for 30 s, "!scores" every 2 s.
     banc.SurMoteur([](Robot& r) { r.reglages.AvecHistorique = true; });
-    sonde.Phase("historique");
+    Annonce(sonde, "historique");
     QElapsedTimer t;
     t.start();
     int n = 0;
@@ -108,7 +88,7 @@ int main(int argc, char** argv) {
     banc.SurMoteur([](Robot& r) { r.reglages.AvecHistorique = false; });
 
     // 3. A content update whose FTP server accepts and never answers.
-    sonde.Phase("ftp");
+    Annonce(sonde, "ftp");
     QTcpServer muet;
     std::vector<QTcpSocket*> connexions;
     QObject::connect(&muet, &QTcpServer::newConnection, [&] {
@@ -129,7 +109,7 @@ int main(int argc, char** argv) {
     }
 
     // 4. A hundred wrong remote-control passwords.
-    sonde.Phase("mots de passe");
+    Annonce(sonde, "mots de passe");
     const auto [cle, portTelec] = banc.SurMoteur([](Robot& r) {
         r.reglages.TelecActive = true;
         r.telec->motsDePasse.EnregistreTelec("secret");
@@ -142,7 +122,7 @@ int main(int argc, char** argv) {
     mesureScores("mots de passe");
     Attends(2000);
     mesureScores("mots de passe");
-    sonde.Phase("fin");
+    Annonce(sonde, "fin");
 
     std::vector<qint64> tous;
     for (const auto& [phase, ecarts] : sonde.Ecarts()) {

@@ -8,6 +8,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
 #include "support/AppliTemp.h"
+#include "support/Controles.h"
 #include "support/MoteurSepare.h"
 
 #include <QLabel>
@@ -23,15 +24,6 @@
 
 namespace zq::test {
 namespace {
-
-template <typename T>
-T* Enfant(QWidget& w, const char* nom) {
-    T* e = w.findChild<T*>(nom);
-    EXPECT_NE(e, nullptr) << nom;
-    return e;
-}
-
-void Clic(QWidget& w, const char* nom) { QTest::mouseClick(Enfant<QAbstractButton>(w, nom), Qt::LeftButton); }
 
 void SupprimeFermees() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -11,6 +11,7 @@
 #include "platform/SchemaBases.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Controles.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -32,14 +33,8 @@ using namespace zq;
 
 namespace {
 
-template <typename T>
-T* Enfant(QWidget& w, const char* nom) {
-    T* e = w.findChild<T*>(nom);
-    EXPECT_NE(e, nullptr) << nom;
-    return e;
-}
-
-void Clic(QWidget& w, const char* nom) { QTest::mouseClick(Enfant<QAbstractButton>(w, nom), Qt::LeftButton); }
+using test::Clic;
+using test::Enfant;
 
 TEST(FenetreDroits, Wiring) {
     test::AppliTemp appli;

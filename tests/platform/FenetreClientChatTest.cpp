@@ -1,5 +1,7 @@
 #include "desktop/FenetreClientChat.h"
 
+#include "support/Controles.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,11 +18,7 @@ using namespace zq;
 
 namespace {
 
-template <typename T> T* Enfant(QWidget& w, const char* nom) {
-    T* e = w.findChild<T*>(QString::fromLatin1(nom));
-    EXPECT_NE(e, nullptr) << nom;
-    return e;
-}
+using test::Enfant;
 
 TEST(FenetreClientChat, CableLeSalonLaSaisieEtLePointeur) {
     HorlogeVirtuelle horloge;

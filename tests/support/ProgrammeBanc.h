@@ -16,13 +16,16 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zq::banc {
 
@@ -43,6 +46,34 @@ inline bool AttendsQue(const std::function<bool()>& condition, int maxMs) {
     }
     return true;
 }
+
+// The gaps between the ticks of a 10 ms timer on the GUI thread, per phase: how long the windows
+// froze.
+class SondeGui {
+public:
+    SondeGui() {
+        chrono_.start();
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            const qint64 maintenant = chrono_.elapsed();
+            if (dernier_ >= 0) ecarts_[phase_].push_back(maintenant - dernier_);
+            dernier_ = maintenant;
+        });
+        minuterie_.start(10);
+    }
+    void Phase(const std::string& nom) { phase_ = nom; }
+    const std::map<std::string, std::vector<qint64>>& Ecarts() const { return ecarts_; }
+    qint64 Pire(const std::string& phase) const {
+        const auto it = ecarts_.find(phase);
+        return it == ecarts_.end() || it->second.empty() ? 0 : *std::max_element(it->second.begin(), it->second.end());
+    }
+
+private:
+    QTimer minuterie_;
+    QElapsedTimer chrono_;
+    qint64 dernier_ = -1;
+    std::string phase_ = "demarrage";
+    std::map<std::string, std::vector<qint64>> ecarts_;
+};
 
 class ProgrammeBanc {
 public:
