@@ -10,12 +10,12 @@
 #include "editorsui/FenetreScores.h"
 #include "editorsui/FenetreVotes.h"
 #include "editorsui/FenetresContenus.h"
-#include "editorsui/FenetresReglages.h"
+#include "editorsui/FenetresPetitsReglages.h"
 #include "editorsui/FenetresSalle.h"
 #include "platform/Fichiers.h"
 
 #include <QApplication>
-#include "settingsui/FenetresTelec.h"
+#include "telecui/FenetresTelec.h"
 
 namespace zq {
 

@@ -4,7 +4,7 @@
 #include "core/Ini.h"
 #include "platform/Cp1252.h"
 #include "platform/Fichiers.h"
-#include "settings/ContenusTelec.h"
+#include "telec/ContenusTelec.h"
 
 #include <QCoreApplication>
 

@@ -47,13 +47,13 @@
 #include "room/SortieSalle.h"
 #include "room/TraitementLigne.h"
 #include "room/Veille.h"
-#include "settings/ContenusTelec.h"
-#include "settings/LienTelec.h"
+#include "telec/ContenusTelec.h"
+#include "telec/LienTelec.h"
 #include "settings/ModeleReglages.h"
-#include "settings/MotPasseTelec.h"
-#include "settings/ReglagesTelec.h"
+#include "telec/MotPasseTelec.h"
+#include "telec/MiseAJourTelec.h"
 #include "settings/RelaisVues.h"
-#include "settings/TelecReglages.h"
+#include "telec/ReglagesTelecModele.h"
 
 #include <functional>
 #include <memory>

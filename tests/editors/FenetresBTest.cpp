@@ -4,7 +4,7 @@
 #include "editorsui/FenetreSalutsPerso.h"
 #include "editorsui/FenetreScores.h"
 #include "editorsui/FenetresContenus.h"
-#include "editorsui/FenetresReglages.h"
+#include "editorsui/FenetresPetitsReglages.h"
 #include "editorsui/FenetresSalle.h"
 #include "games/BancJeux.h"
 

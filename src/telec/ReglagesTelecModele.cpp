@@ -1,4 +1,4 @@
-#include "settings/TelecReglages.h"
+#include "telec/ReglagesTelecModele.h"
 
 namespace zq {
 

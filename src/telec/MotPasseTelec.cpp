@@ -1,4 +1,4 @@
-#include "settings/MotPasseTelec.h"
+#include "telec/MotPasseTelec.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "settingsui/FenetresTelec.h"
+#include "telecui/FenetresTelec.h"
 
 #include "desktop/Placement.h"
 #include "core/Texte.h"

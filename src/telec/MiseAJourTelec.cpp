@@ -1,4 +1,4 @@
-#include "settings/ReglagesTelec.h"
+#include "telec/MiseAJourTelec.h"
 
 #include "core/Ini.h"
 #include "core/Texte.h"

@@ -1,6 +1,6 @@
-#include "settings/TelecReglages.h"
+#include "telec/ReglagesTelecModele.h"
 #include "settings/BancReglages.h"
-#include "settings/BancTelec.h"
+#include "telec/BancTelec.h"
 #include "settings/MotDePasse.h"
 
 #include "core/Texte.h"
@@ -42,7 +42,7 @@ std::string& Champ(std::vector<std::string>& champs, int numero) { return champs
 
 std::string Requete(const std::vector<std::string>& champs) { return "MAJ#" + Join(champs, "#"); }
 
-struct TelecReglagesTest : ::testing::Test {
+struct ReglagesTelecModeleTest : ::testing::Test {
     // The model reads its files when loaded: a test writes them first, then calls Charge.
     ModeleReglages& Charge() {
         banc.Modele().Charge();
@@ -60,7 +60,7 @@ struct TelecReglagesTest : ::testing::Test {
     MiseAJourTelec maj{telec, banc.m.b.banc.hasard};
 };
 
-TEST_F(TelecReglagesTest, LaPhotoMontreLeModele) {
+TEST_F(ReglagesTelecModeleTest, LaPhotoMontreLeModele) {
     auto& m = Charge();
     m.Coche("Check2", true);
     m.ClicTempo("Text7");
@@ -94,7 +94,7 @@ TEST_F(TelecReglagesTest, LaPhotoMontreLeModele) {
     EXPECT_EQ(p[44], "120");
 }
 
-TEST_F(TelecReglagesTest, LaMiseAJourChangeLesControlesEtLesCles) {
+TEST_F(ReglagesTelecModeleTest, LaMiseAJourChangeLesControlesEtLesCles) {
     auto& m = Charge();
     // A box the operator is typing in takes the remote text all the same.
     m.ClicTempo("Text7");
@@ -163,7 +163,7 @@ struct BorneTempo {
     std::optional<int> max;
 };
 
-TEST_F(TelecReglagesTest, UnTempsHorsDesBornesDeLaBoiteRefuseToutLaMiseAJour) {
+TEST_F(ReglagesTelecModeleTest, UnTempsHorsDesBornesDeLaBoiteRefuseToutLaMiseAJour) {
     const BorneTempo bornes[] = {
         {4, "Text1", 30, 240},         {5, "Text2", 15, 240},          {8, "Text3", 30, 120},
         {9, "Text5", 10, 120},         {10, "Text4", 30, 240},         {12, "Text7", 60, 600},
@@ -206,7 +206,7 @@ TEST_F(TelecReglagesTest, UnTempsHorsDesBornesDeLaBoiteRefuseToutLaMiseAJour) {
     }
 }
 
-TEST_F(TelecReglagesTest, UnTexteDejaDansLaBoiteNEstPasVerifie) {
+TEST_F(ReglagesTelecModeleTest, UnTexteDejaDansLaBoiteNEstPasVerifie) {
     // The settings file may leave a value the box would refuse: repeating it blocks nothing.
     banc.Pose("TempsAnnonces", "60");
     auto& m = Charge();
@@ -218,7 +218,7 @@ TEST_F(TelecReglagesTest, UnTexteDejaDansLaBoiteNEstPasVerifie) {
     EXPECT_EQ(m.Controle("tempoensec").Text, "60");
 }
 
-TEST_F(TelecReglagesTest, RepeterLaPhotoNeChangeRien) {
+TEST_F(ReglagesTelecModeleTest, RepeterLaPhotoNeChangeRien) {
     auto& m = Charge();
     banc.Pose("SansNumQuest", "0");
     const std::string avant = banc.m.b.appli.Lit("config.ini");
@@ -233,7 +233,7 @@ TEST_F(TelecReglagesTest, RepeterLaPhotoNeChangeRien) {
     EXPECT_TRUE(banc.m.b.Envoyes().empty());
 }
 
-TEST_F(TelecReglagesTest, JeuxDemarresEtArretesParLaTelecommande) {
+TEST_F(ReglagesTelecModeleTest, JeuxDemarresEtArretesParLaTelecommande) {
     banc.m.b.CopieQuestionsLivrees();
     banc.m.b.appli.Ecrit("fouras.txt", "x");
     banc.m.b.appli.Ecrit("maths.txt", "[NbQuestions]\r\nNombre=3\r\n[Derniere]\r\nNumero=2\r\n");
@@ -268,7 +268,7 @@ TEST_F(TelecReglagesTest, JeuxDemarresEtArretesParLaTelecommande) {
                             "Jeu des questions mathématiques arrêté."_cp, "Motus arrêté"_cp));
 }
 
-TEST_F(TelecReglagesTest, UnDemarrageRefuseNArretePasLaMiseAJour) {
+TEST_F(ReglagesTelecModeleTest, UnDemarrageRefuseNArretePasLaMiseAJour) {
     auto& m = Charge();
     auto champs = Champs();
     Champ(champs, 29) = MiseAJourTelec::kSeraDemarre; // no QCM.txt
@@ -280,7 +280,7 @@ TEST_F(TelecReglagesTest, UnDemarrageRefuseNArretePasLaMiseAJour) {
     EXPECT_EQ(Config("Motus"), "1");
 }
 
-TEST_F(TelecReglagesTest, NumerotationDesQuestions) {
+TEST_F(ReglagesTelecModeleTest, NumerotationDesQuestions) {
     auto& m = Charge();
     for (const char* choix : {"sansnumquest", "avecnumquest"}) {
         SCOPED_TRACE(choix);
@@ -297,7 +297,7 @@ TEST_F(TelecReglagesTest, NumerotationDesQuestions) {
     }
 }
 
-TEST_F(TelecReglagesTest, MotsDePasseParLeModele) {
+TEST_F(ReglagesTelecModeleTest, MotsDePasseParLeModele) {
     using V = VerdictMotDePasse;
     auto& m = Charge();
     MotsDePasseModele mdp{m, banc.fenetre};
@@ -342,7 +342,7 @@ TEST_F(TelecReglagesTest, MotsDePasseParLeModele) {
 }
 
 // The remote-control link on real UDP over 127.0.0.1, in front of the model.
-struct TelecSurLeModele : TelecReglagesTest {
+struct TelecSurLeModele : ReglagesTelecModeleTest {
     TelecSurLeModele() {
         const int premier = test::PlageLibre(5);
         parametres.CleTrames = test::kCleTelec;

@@ -1,6 +1,6 @@
 // The contents the companion reads and replaces over the link: files, rights, scores, start-up
 // commands and question numbering.
-#include "settings/BancTelec.h"
+#include "telec/BancTelec.h"
 
 #include <cstring>
 #include <filesystem>

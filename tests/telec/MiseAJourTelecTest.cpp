@@ -1,5 +1,5 @@
 // The settings page of the remote control: the snapshot "Sync" and the bulk update "MAJ".
-#include "settings/BancTelec.h"
+#include "telec/BancTelec.h"
 
 using namespace zq;
 using namespace zq::test;

@@ -1,13 +1,13 @@
-#include "settings/LienTelec.h"
+#include "telec/LienTelec.h"
 
 #include "core/Texte.h"
 #include "core/Trame.h"
 #include "games/Scores.h"
 #include "room/Langue.h"
 #include "room/SortieSalle.h"
-#include "settings/ContenusTelec.h"
-#include "settings/MotPasseTelec.h"
-#include "settings/ReglagesTelec.h"
+#include "telec/ContenusTelec.h"
+#include "telec/MotPasseTelec.h"
+#include "telec/MiseAJourTelec.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

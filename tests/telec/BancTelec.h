@@ -8,10 +8,10 @@
 #include "games/BancJeux.h"
 #include "platform/Fichiers.h"
 #include "room/Droits.h"
-#include "settings/ContenusTelec.h"
-#include "settings/LienTelec.h"
-#include "settings/MotPasseTelec.h"
-#include "settings/ReglagesTelec.h"
+#include "telec/ContenusTelec.h"
+#include "telec/LienTelec.h"
+#include "telec/MotPasseTelec.h"
+#include "telec/MiseAJourTelec.h"
 #include "support/PortsLibres.h"
 
 #include <QHostAddress>

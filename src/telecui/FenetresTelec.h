@@ -2,7 +2,7 @@
 // The windows of the remote control: the password window MotdePasseTelec and the connection
 // codes window numtelec. Their rules live in MotPasseTelec.h.
 #include "platform/Passerelle.h"
-#include "settings/MotPasseTelec.h"
+#include "telec/MotPasseTelec.h"
 
 #include <QTimer>
 #include <QWidget>

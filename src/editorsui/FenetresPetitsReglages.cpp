@@ -1,4 +1,4 @@
-#include "editorsui/FenetresReglages.h"
+#include "editorsui/FenetresPetitsReglages.h"
 
 #include "desktop/Placement.h"
 #include "editorsui/ElementsFenetre.h"

@@ -1,6 +1,6 @@
 // The remote-control password and the connection codes, with their windows offscreen.
-#include "settings/BancTelec.h"
-#include "settingsui/FenetresTelec.h"
+#include "telec/BancTelec.h"
+#include "telecui/FenetresTelec.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "settings/ContenusTelec.h"
+#include "telec/ContenusTelec.h"
 
 #include "core/Ini.h"
 #include "core/Texte.h"

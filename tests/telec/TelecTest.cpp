@@ -1,8 +1,8 @@
 // The remote-control link: ports, frames, password, dispatch, reply address, reply loops, and the
 // requests it handles itself (FAC, MSG, PHRASEKICK).
 #include "settings/BancReglages.h"
-#include "settings/BancTelec.h"
-#include "settings/TelecReglages.h"
+#include "telec/BancTelec.h"
+#include "telec/ReglagesTelecModele.h"
 
 #include <QElapsedTimer>
 
