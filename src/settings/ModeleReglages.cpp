@@ -1211,6 +1211,29 @@ void ModeleReglages::salutations_Click() {
         r_.accueil.TexteAccueilPrive = LitIni("Texte", "1", Fichier("msgperso.txt"));
 }
 
+void ModeleReglages::Bouton_Click(const std::string& bouton) {
+    static const std::map<std::string, void (ModeleReglages::*)()> clics = {
+        {"Command1", &ModeleReglages::Command1_Click},
+        {"Command12", &ModeleReglages::Command12_Click},
+        {"Command2", &ModeleReglages::Command2_Click},
+        {"ReyCommand4", &ModeleReglages::ReyCommand4_Click},
+        {"Command4", &ModeleReglages::Command4_Click},
+        {"Command5", &ModeleReglages::Command5_Click},
+        {"Command14", &ModeleReglages::Command14_Click},
+        {"BoutonLancementQcmPerso", &ModeleReglages::BoutonLancementQcmPerso_Click},
+        {"BoutonLancementQuizPerso", &ModeleReglages::BoutonLancementQuizPerso_Click},
+        {"Enlever", &ModeleReglages::Enlever_Click},
+        {"VoirRep", &ModeleReglages::VoirRep_Click},
+        {"Image3", &ModeleReglages::Image3_Click},
+        {"AnnulerChoixQCMPerso", &ModeleReglages::AnnulerChoixQCMPerso_Click},
+        {"Label68", &ModeleReglages::Label68_Click},
+        {"salutations", &ModeleReglages::salutations_Click},
+    };
+    const auto it = clics.find(bouton);
+    if (it != clics.end()) (this->*(it->second))();
+    else Ouvre(bouton);
+}
+
 void ModeleReglages::Ouvre(const std::string& declencheur) {
     static const std::map<std::string, std::string> fenetres = {
         {"editqcm", "QcmEdit"},

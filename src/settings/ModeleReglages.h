@@ -219,6 +219,9 @@ public:
     void salutations_Click();
     // Plain openers: a control or menu name (editqcm, Command10, AccueilGenPublic...).
     void Ouvre(const std::string& declencheur);
+    // A button clicked, by its name: a game or panel button runs its handler, any other opens
+    // its window.
+    void Bouton_Click(const std::string& bouton);
 
     // --- Passwords ---
     // The remote-control password window stores a new password (already checked there).

@@ -206,30 +206,8 @@ void FenetreReglages::Construit(const Miroir& miroir) {
             auto* b = new QPushButton(centre);
             if (nom == "Bidon") b->setFixedSize(0, 0);
             if (Legende(nom) == "?") b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("?")) + 24);
-            static const std::map<std::string, std::function<void(ModeleReglages&)>> actions = {
-                {"Command1", [](ModeleReglages& m) { m.Command1_Click(); }},
-                {"Command12", [](ModeleReglages& m) { m.Command12_Click(); }},
-                {"Command2", [](ModeleReglages& m) { m.Command2_Click(); }},
-                {"ReyCommand4", [](ModeleReglages& m) { m.ReyCommand4_Click(); }},
-                {"Command4", [](ModeleReglages& m) { m.Command4_Click(); }},
-                {"Command5", [](ModeleReglages& m) { m.Command5_Click(); }},
-                {"Command14", [](ModeleReglages& m) { m.Command14_Click(); }},
-                {"BoutonLancementQcmPerso", [](ModeleReglages& m) { m.BoutonLancementQcmPerso_Click(); }},
-                {"BoutonLancementQuizPerso", [](ModeleReglages& m) { m.BoutonLancementQuizPerso_Click(); }},
-                {"Enlever", [](ModeleReglages& m) { m.Enlever_Click(); }},
-                {"VoirRep", [](ModeleReglages& m) { m.VoirRep_Click(); }},
-                {"Image3", [](ModeleReglages& m) { m.Image3_Click(); }},
-                {"AnnulerChoixQCMPerso", [](ModeleReglages& m) { m.AnnulerChoixQCMPerso_Click(); }},
-                {"Label68", [](ModeleReglages& m) { m.Label68_Click(); }},
-                {"salutations", [](ModeleReglages& m) { m.salutations_Click(); }},
-            };
-            connect(b, &QPushButton::clicked, this, [this, nom] {
-                Action([nom](ModeleReglages& m) {
-                    const auto it = actions.find(nom);
-                    if (it != actions.end()) it->second(m);
-                    else m.Ouvre(nom);
-                });
-            });
+            connect(b, &QPushButton::clicked, this,
+                    [this, nom] { Action([nom](ModeleReglages& m) { m.Bouton_Click(nom); }); });
             w = b;
         } else if (nom.rfind("Frame", 0) == 0) {
             static const std::map<std::string, std::string> titres = {
