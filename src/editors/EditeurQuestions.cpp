@@ -3,6 +3,7 @@
 #include "core/Ini.h"
 #include "core/Texte.h"
 #include "editors/FichiersContenu.h"
+#include "games/Qcm.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
@@ -340,26 +341,10 @@ bool EditeurQuiz::NumeroAllerA(const std::string& texte, long& n) const {
 // --- QCM ---
 
 std::array<std::string, 5> DecoupePropositions(const std::string& propositions) {
-    std::array<std::string, 5> options;
-    std::vector<long> dieses;
-    for (long depart = 1; dieses.size() < 4;) {
-        const long p = InStr(depart, propositions, "#");
-        if (p == 0) break;
-        dieses.push_back(p);
-        depart = p + 1;
-    }
-    if (dieses.empty()) {
-        options[0] = propositions;
-        return options;
-    }
-    long debut = 1;
+    std::array<std::string, 5> boites;
     std::size_t i = 0;
-    for (const long p : dieses) {
-        options[i++] = Trim(Mid(propositions, debut, p - debut));
-        debut = p + 1;
-    }
-    options[i] = Trim(Mid(propositions, debut));
-    return options;
+    for (auto& o : OptionsQcm(propositions)) boites[i++] = std::move(o);
+    return boites;
 }
 
 std::string JointPropositions(const std::array<std::string, 5>& o) {

@@ -133,8 +133,8 @@ protected:
     bool NumeroAllerA(const std::string& texte, long& n) const override;
 };
 
-// Options A..E as the QCM clock splits them: no "#", A is the whole text as stored; else up to five
-// trimmed options, the fifth keeping any further "#".
+// Options A..E as the QCM clock splits them (OptionsQcm, games/Qcm.h), in five boxes: those the
+// stored text does not reach stay empty.
 std::array<std::string, 5> DecoupePropositions(const std::string& propositions);
 // A#B, A#B#C or A#B#C#D when only the leading options are filled, else all five fields.
 std::string JointPropositions(const std::array<std::string, 5>& options);

@@ -31,26 +31,26 @@ void Qcm::VideReponses() {
     for (auto& r : TabReponsesQcm) r = {};
 }
 
-std::string Qcm::FormatePropositions(const std::string& propositions) {
-    std::vector<long> dieses;
-    long depart = 1;
-    while (dieses.size() < 4) {
-        const long p = InStr(depart, propositions, "#");
-        if (p == 0) break;
-        dieses.push_back(p);
-        depart = p + 1;
-    }
-    if (dieses.empty()) return "A) " + propositions + "\r\n";
+std::vector<std::string> OptionsQcm(const std::string& propositions) {
     std::vector<std::string> options;
     long debut = 1;
-    for (const long p : dieses) {
-        options.push_back(Mid(propositions, debut, p - debut));
+    while (options.size() < 4) {
+        const long p = InStr(debut, propositions, "#");
+        if (p == 0) break;
+        options.push_back(Trim(Mid(propositions, debut, p - debut)));
         debut = p + 1;
     }
-    options.push_back(Mid(propositions, debut));  // a fifth option keeps any further "#"
+    if (options.empty()) return {propositions};
+    options.push_back(Trim(Mid(propositions, debut)));  // a fifth option keeps any further "#"
+    return options;
+}
+
+std::string Qcm::FormatePropositions(const std::string& propositions) {
+    const std::vector<std::string> options = OptionsQcm(propositions);
+    if (options.size() == 1) return "A) " + options[0] + "\r\n";
     std::string texte;
     char lettre = 'A';
-    for (const auto& option : options) texte += "\r\n" + std::string(1, lettre++) + ") " + Trim(option);
+    for (const auto& option : options) texte += "\r\n" + std::string(1, lettre++) + ") " + option;
     return texte;
 }
 

@@ -19,6 +19,12 @@ struct ReponseQcm {
     std::string Reponse;
 };
 
+// The stored options string split as the QCM clock shows it, and as the question editor fills its
+// boxes: with no "#", one option, the whole text as stored (untrimmed, possibly empty); else one
+// trimmed option per "#"-separated piece, empty ones included, five at most, the fifth keeping any
+// further "#".
+std::vector<std::string> OptionsQcm(const std::string& propositions);
+
 class Qcm final : public JeuQcm {
 public:
     static constexpr int NbReponsesQcm = 50; // records; the last one always stays empty

@@ -55,6 +55,22 @@ TEST(PropositionsQcm, LettresEtBlancs) {
     for (const auto& [texte, attendu] : cas) EXPECT_EQ(Qcm::FormatePropositions(texte), attendu) << texte;
 }
 
+TEST(PropositionsQcm, DecoupageCommunAuJeuEtALEditeur) {
+    const std::pair<std::string, std::vector<std::string>> cas[] = {
+        {"", {""}},
+        {" seule ", {" seule "}},
+        {"a#b", {"a", "b"}},
+        {" a # b # c ", {"a", "b", "c"}},
+        {"a#b#", {"a", "b", ""}},
+        {"#", {"", ""}},
+        {"a#b##d#", {"a", "b", "", "d", ""}},
+        {"a#b#c#d#e", {"a", "b", "c", "d", "e"}},
+        {"a#b#c#d#e#f", {"a", "b", "c", "d", "e#f"}},
+        {"a#b#c#d# e # f #", {"a", "b", "c", "d", "e # f #"}},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(OptionsQcm(texte), attendu) << texte;
+}
+
 TEST_F(QcmTest, CycleDeSoixanteEtUneSecondes) {
     const std::vector<std::pair<int, std::string>> attendu = {
         {2, kQuestion1}, {32, kFin}, {32, kPersonne}, {63, kQuestion2}};
