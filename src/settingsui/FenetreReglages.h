@@ -2,23 +2,26 @@
 // The settings window `Reglages`: widgets named after their controls, captioned and grouped by
 // topic for the operator, mirroring ModeleReglages and forwarding the operator's actions to it.
 // The model lives on the engine's thread: the window keeps a copy of the controls' states, which
-// the model's news refresh, and sends every action to the engine without waiting.
+// the model's news refresh, and sends every action to the engine without waiting. The controls
+// and their groups make up PanneauReglages, the menus MenusReglages; the window keeps its life
+// cycle, its size and place on screen, and shows the model's news.
 #include "platform/Passerelle.h"
 #include "settings/ModeleReglages.h"
+#include "settingsui/EnvoiReglages.h"
+#include "settingsui/MenusReglages.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 class QWidget;
-class QAction;
-class QGridLayout;
-class QListWidget;
 
 namespace zq {
+
+class PanneauReglages;
 
 class FenetreReglages final : public QMainWindow {
 public:
@@ -39,7 +42,6 @@ public:
     void Montre(const std::string& nom = {});
 
 protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool event(QEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
@@ -51,13 +53,8 @@ private:
     // Builds the controls once the model's state has arrived.
     void Construit(const Miroir& miroir);
     // Runs an action of the operator on the model, on the engine's thread.
-    void Action(std::function<void(ModeleReglages&)> action);
+    void Action(ActionReglages action);
     const EtatControle& Etat(const std::string& nom) const;
-    void ConstruitMenus();
-    // Groups the controls by topic.
-    void Dispose(QWidget& centre);
-    // A timing box with its label (cp1252), at (ligne, colonne) and the next column.
-    void PlaceBoite(QGridLayout& grille, const std::string& nom, const std::string& libelle, int ligne, int colonne);
     void AjusteTaille();
     void CentreSurEcran();
     QWidget* Widget(const std::string& nom) const;
@@ -68,10 +65,9 @@ private:
     bool construite_ = false;
     bool fermetureDemandee_ = false;
     bool fermetureAcceptee_ = false;
-    std::map<std::string, QWidget*> widgets_;
-    std::map<std::string, QAction*> actions_;
-    QListWidget* listQcm_ = nullptr;
-    QListWidget* listQuiz_ = nullptr;
+    // Both made once the model's state has arrived.
+    PanneauReglages* panneau_ = nullptr;
+    std::optional<MenusReglages> menus_;
     bool centreeAuDemarrage_ = false;
     bool activationDemandee_ = false;
 };
