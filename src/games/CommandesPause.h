@@ -25,9 +25,17 @@ public:
     virtual ~VuePause() = default;
     // The frame shows who paused (a nick, or " pause automatique") and when; the game controls
     // become unavailable.
-    virtual void MontrePause(const std::string& /*parQui*/, const std::string& /*heure*/) {}
+    virtual void MontrePause(const std::string& parQui, const std::string& heure) {
+        if (SurMontrePause) SurMontrePause(parQui, heure);
+    }
     // The pause is over: the frame goes and the game controls are available again.
-    virtual void FinPause() {}
+    virtual void FinPause() {
+        if (SurFinPause) SurFinPause();
+    }
+
+    // Where the notifications above go: the settings window's model, while the robot connects it.
+    std::function<void(const std::string& parQui, const std::string& heure)> SurMontrePause;
+    std::function<void()> SurFinPause;
 };
 
 // The quiz and the QCM as the pause sees them. Their resume always re-seeds the question cycle.

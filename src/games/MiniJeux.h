@@ -4,6 +4,7 @@
 // commands leave it, and the common tail of a right answer.
 #include "games/ReglagesJeux.h"
 
+#include <functional>
 #include <string>
 
 namespace zq {
@@ -23,7 +24,11 @@ public:
     virtual ~VueMiniJeux() = default;
     std::string Command1Caption = "Lancer";
     // The field above changed.
-    virtual void Actualise() {}
+    virtual void Actualise() {
+        if (SurActualise) SurActualise();
+    }
+    // Where the notification goes: the settings window's model, while the robot connects it.
+    std::function<void()> SurActualise;
 };
 
 // A right answer after the game has set its solved flag: resets the idle counter, credits the

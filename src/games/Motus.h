@@ -9,6 +9,7 @@
 #include "room/Aiguillage.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,11 @@ public:
     virtual ~VueMotus() = default;
     AspectBouton ReyCommand4{"Lancer"};
     // The fields above changed.
-    virtual void Actualise() {}
+    virtual void Actualise() {
+        if (SurActualise) SurActualise();
+    }
+    // Where the notification goes: the settings window's model, while the robot connects it.
+    std::function<void()> SurActualise;
 };
 
 struct LiensMotus {

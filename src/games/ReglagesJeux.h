@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zq {
@@ -55,11 +56,22 @@ public:
     std::string QuestionsAvecOuSansNum = "Sans affichage des n° de questions"_cp;
 
     // The fields above changed.
-    virtual void Actualise() {}
+    virtual void Actualise() {
+        if (SurActualise) SurActualise();
+    }
     // The label " Calcul du tableau aléatoire en cours ..." over the QCM settings, which are
     // hidden meanwhile (true), then back to normal (false).
-    virtual void CalculAleatoireEnCours(bool /*enCours*/) {}
-    virtual void FocusBidon() {}
+    virtual void CalculAleatoireEnCours(bool enCours) {
+        if (SurCalculAleatoire) SurCalculAleatoire(enCours);
+    }
+    virtual void FocusBidon() {
+        if (SurFocusBidon) SurFocusBidon();
+    }
+
+    // Where the notifications above go: the settings window's model, while the robot connects it.
+    std::function<void()> SurActualise;
+    std::function<void(bool enCours)> SurCalculAleatoire;
+    std::function<void()> SurFocusBidon;
 };
 
 // The services and the shared state a question game reaches. The application owns them all.

@@ -143,15 +143,15 @@ bool Robot::Charge() {
 
 void Robot::CreeModele() {
     Jeux& j = *jeux;
+    vuesModele.reset();
     modele = std::make_unique<ModeleReglages>(
         ReglagesRobot{reglages, reglagesJeux, j.reglagesMini, j.reglagesMotus, reglagesAccueil, reglagesAnnonces,
-                      reglagesModPart, reglagesVeille, sortie.AvecInterligne, reglagesFenetre},
+                      reglagesModPart, reglagesVeille, reglagesFenetre},
         JeuxReglages{j.lanceurs, j.quiz, j.qcm, j.questions, j.fichiersPerso, j.pause, j.fouras, j.maths, j.mots,
                      j.blagues, j.piege, j.motus, vueJeux, j.vueMini, j.vueMotus},
         SalleReglages{services, sortie, textes, etat, poignees, veille, plateforme.son, annonces.annonce(),
-                      modPart.TimerModParticip(), lecture.BouclesansFAC(), veilleChat.ControleConnecte(),
-                      veilleChat.LiaisonChatOk, sondage->VoteEnCours, sondage->TexteVote,
-                      [this] { return sondage->LitObjetVote(); },
+                      modPart.TimerModParticip(), lecture.BouclesansFAC(), veilleChat.ControleConnecte(), veilleChat,
+                      *sondage, [this] { return sondage->LitObjetVote(); },
                       [this](const std::string& t) { lienServeur.EnvoiSocket(t); }, installation.IdRobot(),
                       accueil.FichierSonEntree},
         AppelsReglages{[this](const std::string& nom, bool modal) {
@@ -164,10 +164,7 @@ void Robot::CreeModele() {
                                QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
                        },
                        {}});
-    vueJeux.modele = modele.get();
-    jeux->vueMini.modele = modele.get();
-    jeux->vueMotus.modele = modele.get();
-    jeux->vuePause.modele = modele.get();
+    vuesModele = std::make_unique<VuesReglages>(vueJeux, j.vueMini, j.vueMotus, j.vuePause, *modele);
 }
 
 void Robot::InitialiseConnexion() {

@@ -1,6 +1,7 @@
 #pragma once
 // The robot's context object: the services and every part of the robot, wired once.
 #include "robot/EffetsRobot.h"
+#include "robot/VuesReglages.h"
 #include "core/Aleatoire.h"
 #include "core/Installation.h"
 #include "games/CommandesJeux.h"
@@ -52,7 +53,6 @@
 #include "settings/ModeleReglages.h"
 #include "telec/MotPasseTelec.h"
 #include "telec/MiseAJourTelec.h"
-#include "settings/RelaisVues.h"
 #include "telec/ReglagesTelecModele.h"
 
 #include <functional>
@@ -83,17 +83,17 @@ struct Jeux {
     Lanceurs lanceurs;
     CommandesJeux commandes;
     FichiersPerso fichiersPerso;
-    RelaisVuePause vuePause;
+    VuePause vuePause;
     CommandesPause pause;
     ReglagesMiniJeux reglagesMini;
-    RelaisVueMiniJeux vueMini;
+    VueMiniJeux vueMini;
     PereFouras fouras;
     QuestionsMaths maths;
     MotsMeles mots;
     Blagues blagues;
     QuestionPiege piege;
     ReglagesMotus reglagesMotus;
-    RelaisVueMotus vueMotus;
+    VueMotus vueMotus;
     Motus motus;
 };
 
@@ -157,7 +157,7 @@ public:
 
     Aleatoire aleatoire;
     ReglagesJeux reglagesJeux;
-    RelaisVueJeux vueJeux;
+    VueJeux vueJeux;
     ReglagesFenetre reglagesFenetre;
     bool QuestionPiegeArmee = false;
     std::unique_ptr<BaseDonnees> baseMotus;
@@ -168,6 +168,9 @@ public:
     std::unique_ptr<EffetsRobot> effets;
     // The settings window's model, made with the games.
     std::unique_ptr<ModeleReglages> modele;
+    // The views' notifications reach the model through this. Declared after the model, it goes
+    // first: the games, destroyed later, notify nobody.
+    std::unique_ptr<VuesReglages> vuesModele;
     std::unique_ptr<Telec> telec;
     // Opens the editors and dialogs by name; the application sets it once the windows exist.
     std::function<void(const std::string& fenetre, bool modal)> OuvreFenetre;

@@ -19,7 +19,16 @@ struct ObjetVote {
     std::array<std::string, 6> Reponse;
 };
 
-class Sondage {
+// The poll's running state as the settings window loads and switches it (config.ini AvecVote).
+class EtatVote {
+public:
+    virtual ~EtatVote() = default;
+    virtual bool EnCours() const = 0;
+    virtual void MetEnCours(bool enCours) = 0;
+    virtual void MetTexte(const std::string& texte) = 0;
+};
+
+class Sondage final : public EtatVote {
 public:
     // BaseVotes is the open Votes.mdb; it must outlive this object.
     Sondage(BaseDonnees& BaseVotes, SortieSalle& sortie, Services& services);
@@ -28,6 +37,10 @@ public:
     bool VoteEnCours = false;
     // The poll's announcement, built by ConstruitTexteVote when a poll is validated or loaded.
     std::string TexteVote;
+
+    bool EnCours() const override { return VoteEnCours; }
+    void MetEnCours(bool enCours) override { VoteEnCours = enCours; }
+    void MetTexte(const std::string& texte) override { TexteVote = texte; }
 
     // "Vote en cours : " & question, then "k: answer" for answers 1, 2 and every filled one of 3..5.
     static std::string ConstruitTexteVote(const ObjetVote& objet);

@@ -128,7 +128,11 @@ ModeleReglages::ModeleReglages(ReglagesRobot reglages, JeuxReglages jeux, SalleR
         if (!v) j_.piege.Desarme();
         Ecrit("QuestionInterdite", Flag(v));
     };
-    plain("Check26", "AvecVote", &s_.VoteEnCours);
+    handlers_["Check26"] = [this] {
+        const bool v = Controle("Check26").Value;
+        s_.vote.MetEnCours(v);
+        Ecrit("AvecVote", Flag(v));
+    };
     plain("Check27", "BrumoSonneVert", &acc.SonneVert);
     handlers_["Check1"] = [this] { CheckInterligne(Controle("Check1").Value); };
     handlers_["Check12"] = [this] { CheckInterligne(!Controle("Check12").Value); };
@@ -320,7 +324,7 @@ void ModeleReglages::CheckClick(const std::string& boite) {
 }
 
 void ModeleReglages::CheckInterligne(bool check1Coche) {
-    r_.AvecInterligne = check1Coche;
+    s_.sortie.AvecInterligne = check1Coche;
     Coche("Check1", check1Coche);
     Coche("Check12", !check1Coche);
     Ecrit("Interligne", Flag(check1Coche));
@@ -578,7 +582,9 @@ void ModeleReglages::litconfig() {
     Coche("Check6", humour);
     j_.blagues.Humour().SetEnabled(humour);
     LitFlag("EnregChat", "Check9", r_.salle.AvecHistorique);
-    LitFlag("AvecVote", "Check26", s_.VoteEnCours);
+    const bool vote = Cle("AvecVote") == "1";
+    Coche("Check26", vote);
+    s_.vote.MetEnCours(vote);
     const bool annonces = Cle("AnnoncesAuto") == "1";
     Coche("Check3", annonces);
     s_.annonce.SetEnabled(annonces);
@@ -603,7 +609,7 @@ void ModeleReglages::litconfig() {
     r_.fenetre.MotPasseSysteme = Cle("MdpSyst");
     LitFlag("QuestionInterdite", "Check25", r_.salle.AvecQuestionInterdite);
     const bool interligne = Cle("Interligne") == "1";
-    r_.AvecInterligne = interligne;
+    s_.sortie.AvecInterligne = interligne;
     Coche(interligne ? "Check1" : "Check12", true);
     LitFlag("StopJeuxAuto", "Check18", r_.veille.AvecStopJeuxAuto, true);
     LitFlag("AvecSonRoom", "Check16", acc.AvecSonSalle);
@@ -779,8 +785,8 @@ void ModeleReglages::QueueLitconfig(bool humourDemande) {
     }
     // 7. Poll.
     const auto objet = s_.LitObjetVote ? s_.LitObjetVote() : std::nullopt;
-    if (!objet) s_.VoteEnCours = false;
-    if (s_.VoteEnCours && objet) s_.TexteVote = Sondage::ConstruitTexteVote(*objet);
+    if (!objet) s_.vote.MetEnCours(false);
+    if (s_.vote.EnCours() && objet) s_.vote.MetTexte(Sondage::ConstruitTexteVote(*objet));
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -819,13 +825,13 @@ void ModeleReglages::Active() {
         s_.services.sommeil.Dors(1000);
         if (a_.TraiteEvenements) a_.TraiteEvenements();
     }
-    s_.LiaisonChatOk = true;
+    s_.liaison.MetLiaisonOk();
     s_.veille.CompteurVeille = 0;
     s_.veille.CompteurInactivite = 0;
     j_.qcm.MetQcmPersoEnCours(false);
     j_.quiz.MetQuizPersoEnCours(false);
     if (!(s_.LitObjetVote && s_.LitObjetVote())) {
-        s_.VoteEnCours = false;
+        s_.vote.MetEnCours(false);
         C("Check26").Visible = false;
         C("Label39").Visible = false;
         Ecrit("AvecVote", "0");

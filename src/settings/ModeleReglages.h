@@ -60,7 +60,6 @@ struct ReglagesRobot {
     ReglagesAnnonces& annonces;
     ReglagesModPart& modPart;
     ReglagesVeille& veille;
-    bool& AvecInterligne; // SortieSalle::AvecInterligne
     ReglagesFenetre& fenetre;
 };
 
@@ -97,9 +96,8 @@ struct SalleReglages {
     Minuterie& TimerModParticip; // ModerationParticipative::TimerModParticip()
     Minuterie& BouclesansFAC;    // LectureSalle::BouclesansFAC()
     Minuterie& ControleConnecte; // Veille::ControleConnecte()
-    bool& LiaisonChatOk;         // Veille::LiaisonChatOk
-    bool& VoteEnCours;           // Sondage::VoteEnCours
-    std::string& TexteVote;      // Sondage::TexteVote
+    LiaisonChat& liaison;        // Veille
+    EtatVote& vote;              // Sondage
     std::function<std::optional<ObjetVote>()> LitObjetVote; // the first poll record, if any
     std::function<void(const std::string&)> EnvoiSocket;    // notice to the maker's server
     std::string IdRobot;
@@ -236,7 +234,7 @@ public:
     VerdictMotDePasse ControleMotPasseTelec(const std::string& texte, const std::string& source);
     VerdictMotDePasse ControleMotPasseSysteme(const std::string& texte, const std::string& source);
 
-    // What the engine's views report (RelaisVues.h forwards them): the game buttons changed,
+    // What the engine's views report (the robot connects them): the game buttons changed,
     // the focus goes to Bidon, the random table is being computed, a pause starts or ends.
     void Actualise();
     void FocusBidon() { Focus("Bidon"); }

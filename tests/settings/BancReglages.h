@@ -23,6 +23,22 @@ inline std::unique_ptr<BaseDonnees> BaseMotusVide(const AppliTemp& appli) {
     return std::move(ouverture.base);
 }
 
+// The poll's state and the chat link's verdict kept in plain fields the tests read.
+struct VoteDuBanc final : EtatVote {
+    VoteDuBanc(bool& enCours, std::string& texte) : enCours_(enCours), texte_(texte) {}
+    bool EnCours() const override { return enCours_; }
+    void MetEnCours(bool enCours) override { enCours_ = enCours; }
+    void MetTexte(const std::string& texte) override { texte_ = texte; }
+    bool& enCours_;
+    std::string& texte_;
+};
+
+struct LiaisonDuBanc final : LiaisonChat {
+    explicit LiaisonDuBanc(bool& ok) : ok_(ok) {}
+    void MetLiaisonOk() override { ok_ = true; }
+    bool& ok_;
+};
+
 struct BancReglages {
     BancReglages() {
         etat.PseudoRobot = "Zq";
@@ -39,12 +55,11 @@ struct BancReglages {
         if (!modele) {
             modele = std::make_unique<ModeleReglages>(
                 ReglagesRobot{salle, m.b.reglages, m.reglages, reglagesMotus, accueil, annonces, modPart, veilleR,
-                              m.b.banc.sortie.AvecInterligne, fenetre},
+                              fenetre},
                 JeuxReglages{m.b.lanceurs, m.b.quiz, m.b.qcm, m.b.questions, fichiersPerso, pause, m.fouras, m.maths,
                              m.mots, m.blagues, piege, motus, m.b.vue, m.vue, vueMotus},
                 SalleReglages{m.b.banc.services, m.b.banc.sortie, m.b.banc.textes, etat, m.b.banc.poignees, veille, son, *annonce,
-                              *timerModPart, *boucle, *controle, liaisonOk, voteEnCours, texteVote,
-                              [this] { return objetVote; },
+                              *timerModPart, *boucle, *controle, liaison, vote, [this] { return objetVote; },
                               [this](const std::string& t) { socket.push_back(t); }, "ID42|", "dingdong.wav"},
                 AppelsReglages{[this](const std::string& f, bool modal) { ouvertes.emplace_back(f, modal); },
                                [this] { exemples.push_back("annonces"); },
@@ -98,6 +113,8 @@ struct BancReglages {
     bool liaisonOk = false;
     bool voteEnCours = false;
     std::string texteVote;
+    LiaisonDuBanc liaison{liaisonOk};
+    VoteDuBanc vote{voteEnCours, texteVote};
     std::optional<ObjetVote> objetVote;
     std::vector<std::string> socket;
     std::vector<std::pair<std::string, bool>> ouvertes;
