@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
         });
         return Cible{r.installation.CleTrames(), r.telec->lien.PortTelec(), static_cast<long>(syscall(SYS_gettid))};
     });
-    const auto trame = [&](const std::string& texte) { return QByteArray::fromStdString(FabriqueTrame(texte, cible.cle)); };
+    const auto trame = [&](const std::string& texte) {
+        return QByteArray::fromStdString(FabriqueTrame(texte, cible.cle));
+    };
     const auto port = static_cast<quint16>(cible.port);
 
     long long reponsesFlot = 0;

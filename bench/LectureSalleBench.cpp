@@ -59,8 +59,8 @@ struct Salle {
     Historique historique{horloge, reglages, etat};
     Aiguillage aiguillage;
     TraitementLigne traitement{etat, reglages, historique, aiguillage};
-    LectureSalle lecture{services, poignees, sortie, reglages, veille, historique, aiguillage,
-                         [this](const std::string& l) { traitement.traiteligne(l); }};
+    LectureSalle lecture{services, poignees,   sortie,     reglages,
+                         veille,   historique, aiguillage, [this](const std::string& l) { traitement.traiteligne(l); }};
     std::vector<std::string> lignes;
 };
 
@@ -105,7 +105,8 @@ void Tick300Nouvelles(benchmark::State& state) {
         state.ResumeTiming();
         s.lecture.BouclesansFAC_Timer();
     }
-    if (s.lecture.DerniereLigneTraitee != s.lignes.back()) state.SkipWithError("the pass did not reach the newest line");
+    if (s.lecture.DerniereLigneTraitee != s.lignes.back())
+        state.SkipWithError("the pass did not reach the newest line");
 }
 
 // Prints each tick's time as a multiple of the scan of the same size.
@@ -115,7 +116,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration) temps_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                temps_[r.benchmark_name()] = r.GetAdjustedRealTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

@@ -81,7 +81,8 @@ const char* const kSqlTop =
     "SELECT Pseudo, s FROM ("
     " SELECT * FROM (SELECT Id, Pseudo, COALESCE(score, 0) AS s FROM Scores ORDER BY Id LIMIT 20)"
     " UNION SELECT Id, Pseudo, COALESCE(score, 0) FROM Scores WHERE COALESCE(score, 0) > ?1"
-    " UNION SELECT * FROM (SELECT Id, Pseudo, COALESCE(score, 0) FROM Scores WHERE COALESCE(score, 0) = ?1 ORDER BY Id LIMIT 20)"
+    " UNION SELECT * FROM (SELECT Id, Pseudo, COALESCE(score, 0) FROM Scores WHERE COALESCE(score, 0) = ?1 ORDER BY Id "
+    "LIMIT 20)"
     ") ORDER BY Id";
 // For scale: handing every row over, as a plain ranking would need.
 const char* const kSqlToutesLesLignes = "SELECT Pseudo, COALESCE(score, 0) FROM Scores ORDER BY Id";
@@ -166,7 +167,8 @@ void Top_SqlNu(benchmark::State& etat) {
         if (seuil.executeStep()) top.bind(1, seuil.getColumn(0).getInt64());
         seuil.reset();
         std::int64_t somme = 0;
-        while (top.executeStep()) somme += static_cast<std::int64_t>(top.getColumn(0).size()) + top.getColumn(1).getInt64();
+        while (top.executeStep())
+            somme += static_cast<std::int64_t>(top.getColumn(0).size()) + top.getColumn(1).getInt64();
         top.reset();
         benchmark::DoNotOptimize(somme);
     }
@@ -178,7 +180,8 @@ void Top_ParcoursCompletNu(benchmark::State& etat) {
     SQLite::Statement tout(base, kSqlToutesLesLignes);
     for (auto _ : etat) {
         std::int64_t somme = 0;
-        while (tout.executeStep()) somme += static_cast<std::int64_t>(tout.getColumn(0).size()) + tout.getColumn(1).getInt64();
+        while (tout.executeStep())
+            somme += static_cast<std::int64_t>(tout.getColumn(0).size()) + tout.getColumn(1).getInt64();
         tout.reset();
         benchmark::DoNotOptimize(somme);
     }

@@ -117,8 +117,9 @@ int main(int argc, char** argv) {
     });
     QUdpSocket attaquant;
     for (int i = 0; i < 100; ++i)
-        attaquant.writeDatagram(QByteArray::fromStdString(FabriqueTrame("faux" + std::to_string(i) + "~SynchroTelec", cle)),
-                                QHostAddress::LocalHost, static_cast<quint16>(portTelec));
+        attaquant.writeDatagram(
+            QByteArray::fromStdString(FabriqueTrame("faux" + std::to_string(i) + "~SynchroTelec", cle)),
+            QHostAddress::LocalHost, static_cast<quint16>(portTelec));
     mesureScores("mots de passe");
     Attends(2000);
     mesureScores("mots de passe");

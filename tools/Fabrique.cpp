@@ -94,7 +94,8 @@ bool EstMotCible(const std::string& ligne, int longueur) {
 }
 
 // Makes the file under a temporary name and renames it into place when complete.
-bool FabriqueParRenommage(const fs::path& fichier, const std::function<void(BaseDonnees&)>& remplis, std::string& erreur) {
+bool FabriqueParRenommage(const fs::path& fichier, const std::function<void(BaseDonnees&)>& remplis,
+                          std::string& erreur) {
     fs::path temporaire = fichier;
     temporaire += ".tmp";
     std::error_code ec;
@@ -158,21 +159,66 @@ std::string PlieMot(std::u32string_view mot) {
         }
         // Latin-1 and Latin Extended-A letters that French words use.
         switch (u) {
-        case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å':
-        case U'À': case U'Á': case U'Â': case U'Ã': case U'Ä': case U'Å': plie += 'A'; break;
-        case U'ç': case U'Ç': plie += 'C'; break;
-        case U'è': case U'é': case U'ê': case U'ë':
-        case U'È': case U'É': case U'Ê': case U'Ë': plie += 'E'; break;
-        case U'ì': case U'í': case U'î': case U'ï':
-        case U'Ì': case U'Í': case U'Î': case U'Ï': plie += 'I'; break;
-        case U'ñ': case U'Ñ': plie += 'N'; break;
-        case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': case U'ø':
-        case U'Ò': case U'Ó': case U'Ô': case U'Õ': case U'Ö': case U'Ø': plie += 'O'; break;
-        case U'ù': case U'ú': case U'û': case U'ü':
-        case U'Ù': case U'Ú': case U'Û': case U'Ü': plie += 'U'; break;
-        case U'ý': case U'ÿ': case U'Ý': case U'Ÿ': plie += 'Y'; break;
-        case U'æ': case U'Æ': plie += "AE"; break;
-        case U'œ': case U'Œ': plie += "OE"; break;
+        case U'à':
+        case U'á':
+        case U'â':
+        case U'ã':
+        case U'ä':
+        case U'å':
+        case U'À':
+        case U'Á':
+        case U'Â':
+        case U'Ã':
+        case U'Ä':
+        case U'Å': plie += 'A'; break;
+        case U'ç':
+        case U'Ç': plie += 'C'; break;
+        case U'è':
+        case U'é':
+        case U'ê':
+        case U'ë':
+        case U'È':
+        case U'É':
+        case U'Ê':
+        case U'Ë': plie += 'E'; break;
+        case U'ì':
+        case U'í':
+        case U'î':
+        case U'ï':
+        case U'Ì':
+        case U'Í':
+        case U'Î':
+        case U'Ï': plie += 'I'; break;
+        case U'ñ':
+        case U'Ñ': plie += 'N'; break;
+        case U'ò':
+        case U'ó':
+        case U'ô':
+        case U'õ':
+        case U'ö':
+        case U'ø':
+        case U'Ò':
+        case U'Ó':
+        case U'Ô':
+        case U'Õ':
+        case U'Ö':
+        case U'Ø': plie += 'O'; break;
+        case U'ù':
+        case U'ú':
+        case U'û':
+        case U'ü':
+        case U'Ù':
+        case U'Ú':
+        case U'Û':
+        case U'Ü': plie += 'U'; break;
+        case U'ý':
+        case U'ÿ':
+        case U'Ý':
+        case U'Ÿ': plie += 'Y'; break;
+        case U'æ':
+        case U'Æ': plie += "AE"; break;
+        case U'œ':
+        case U'Œ': plie += "OE"; break;
         case U'ß': plie += "SS"; break;
         default: return {};
         }
@@ -225,7 +271,8 @@ std::vector<std::string> LitListeCibles(const fs::path& fichier, int longueur, c
         if (ligne == fin) {
             finTrouvee = true;
         } else if (!EstMotCible(ligne, longueur)) {
-            erreurs.push_back(ou + "\"" + ligne + "\" is not a word of " + std::to_string(longueur) + " capital letters A-Z");
+            erreurs.push_back(ou + "\"" + ligne + "\" is not a word of " + std::to_string(longueur) +
+                              " capital letters A-Z");
         } else if (!dico.Contient(ligne)) {
             erreurs.push_back(ou + ligne + " is not in the dictionary, so nobody could ever guess it");
         } else if (!vus.insert(ligne).second) {
@@ -242,19 +289,20 @@ std::vector<std::string> LitListeCibles(const fs::path& fichier, int longueur, c
 // ---- Making ----
 
 bool FabriqueScores(const fs::path& fichier, std::string& erreur) {
-    return FabriqueParRenommage(fichier, [](BaseDonnees& base) { schema::CreeSchemaScores(base); }, erreur);
+    return FabriqueParRenommage(
+        fichier, [](BaseDonnees& base) { schema::CreeSchemaScores(base); }, erreur);
 }
 
 bool FabriqueVotes(const fs::path& fichier, std::string& erreur) {
-    return FabriqueParRenommage(fichier, [](BaseDonnees& base) { schema::CreeSchemaVotes(base); }, erreur);
+    return FabriqueParRenommage(
+        fichier, [](BaseDonnees& base) { schema::CreeSchemaVotes(base); }, erreur);
 }
 
 bool FabriqueMotus(const fs::path& fichier, const std::array<std::vector<std::string>, 3>& cibles,
                    const Dictionnaire& dico, std::string& erreur) {
     // Row n holds the n-th word of every list; an answer list is followed by its "FIN" row.
     std::size_t lignes = 0;
-    for (int l = kMin; l <= kMax; ++l)
-        lignes = std::max({lignes, cibles[l - kMin].size() + 1, dico.Mots(l).size()});
+    for (int l = kMin; l <= kMax; ++l) lignes = std::max({lignes, cibles[l - kMin].size() + 1, dico.Mots(l).size()});
 
     return FabriqueParRenommage(
         fichier,
@@ -316,10 +364,11 @@ std::optional<ListesMotus> LitListesMotus(const fs::path& listes, const fs::path
 } // namespace
 
 int Principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs) {
-    const char* usage = "usage: zq_fabrique_bases --listes FOLDER [--dico FILE] DESTINATION\n"
-                        "       zq_fabrique_bases --verifie --listes FOLDER [--dico FILE]\n"
-                        "  FOLDER holds motus6.txt, motus7.txt and motus8.txt; FILE defaults to /usr/share/dict/french.\n"
-                        "  Makes the databases missing from DESTINATION; never replaces one.\n";
+    const char* usage =
+        "usage: zq_fabrique_bases --listes FOLDER [--dico FILE] DESTINATION\n"
+        "       zq_fabrique_bases --verifie --listes FOLDER [--dico FILE]\n"
+        "  FOLDER holds motus6.txt, motus7.txt and motus8.txt; FILE defaults to /usr/share/dict/french.\n"
+        "  Makes the databases missing from DESTINATION; never replaces one.\n";
     std::optional<fs::path> listes;
     fs::path dicoChemin(kDicoParDefaut);
     std::optional<fs::path> destination;
@@ -374,7 +423,8 @@ int Principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
     };
     const Base bases[] = {
         {schema::kFichierScores, FabriqueScores},
-        {schema::kFichierMotus, [&](const fs::path& f, std::string& e) { return FabriqueMotus(f, motus->cibles, motus->dico, e); }},
+        {schema::kFichierMotus,
+         [&](const fs::path& f, std::string& e) { return FabriqueMotus(f, motus->cibles, motus->dico, e); }},
         {schema::kFichierVotes, FabriqueVotes},
     };
     int resultat = 0;

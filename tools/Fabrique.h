@@ -35,8 +35,8 @@ std::optional<Dictionnaire> LitDictionnaire(const std::filesystem::path& fichier
 // The answer words of one length, read up to the line "FIN". Every fault (missing "FIN", a line
 // that is not a word of that many capitals A-Z, a word missing from the dictionary, a word given
 // twice, an empty list) is added to erreurs; the list is usable only when erreurs stays empty.
-std::vector<std::string> LitListeCibles(const std::filesystem::path& fichier, int longueur,
-                                        const Dictionnaire& dico, std::vector<std::string>& erreurs);
+std::vector<std::string> LitListeCibles(const std::filesystem::path& fichier, int longueur, const Dictionnaire& dico,
+                                        std::vector<std::string>& erreurs);
 
 // File name of the answer list of a length in the lists folder: motus6.txt, motus7.txt, motus8.txt.
 std::string NomListeCibles(int longueur);

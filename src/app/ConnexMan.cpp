@@ -1,8 +1,8 @@
 #include "app/ConnexMan.h"
 
-#include "robot/Robot.h"
 #include "platform/Cp1252.h"
 #include "platform/Fichiers.h"
+#include "robot/Robot.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -68,28 +68,29 @@ void ConnexMan::Form_MouseUp() {
     timer1_.stop();
     unsetCursor();
     // Attaching types into the room and waits for the echo: the engine's work, on its thread.
-    passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), &r = robot_, p = passerelle_, h = fenetreSousCurseur_] {
-        auto& a = r.attachement;
-        if (!a.ChoisitFenetre(h)) return;
-        p.VersGui(garde, [this] { hide(); });
-        const bool attache = a.connection();
-        if (!attache) {
-            r.services.dialogues.MsgBox(
-                "Le robot n'a pas vu sa ligne de présence revenir dans la salle. Vérifiez la fenêtre de la salle, "
-                "puis recommencez."_cp,
-                vbExclamation);
-        } else {
-            r.etat.FenetreChatPerdue = false;
-        }
-        p.VersGui(garde, [this, attache] {
+    passerelle_.VersMoteur(
+        [this, garde = QPointer<QObject>(this), &r = robot_, p = passerelle_, h = fenetreSousCurseur_] {
+            auto& a = r.attachement;
+            if (!a.ChoisitFenetre(h)) return;
+            p.VersGui(garde, [this] { hide(); });
+            const bool attache = a.connection();
             if (!attache) {
-                show();
-                return;
+                r.services.dialogues.MsgBox(
+                    "Le robot n'a pas vu sa ligne de présence revenir dans la salle. Vérifiez la fenêtre de la salle, "
+                    "puis recommencez."_cp,
+                    vbExclamation);
+            } else {
+                r.etat.FenetreChatPerdue = false;
             }
-            attache_ = true;
-            if (connecte_) connecte_();
+            p.VersGui(garde, [this, attache] {
+                if (!attache) {
+                    show();
+                    return;
+                }
+                attache_ = true;
+                if (connecte_) connecte_();
+            });
         });
-    });
 }
 
 void ConnexMan::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,5 @@
 #include "app/OuvreurFenetres.h"
 
-#include "robot/Robot.h"
 #include "core/Ini.h"
 #include "desktop/Placement.h"
 #include "editorsui/FenetreDroits.h"
@@ -13,9 +12,10 @@
 #include "editorsui/FenetresPetitsReglages.h"
 #include "editorsui/FenetresSalle.h"
 #include "platform/Fichiers.h"
+#include "robot/Robot.h"
 
-#include <QApplication>
 #include "telecui/FenetresTelec.h"
+#include <QApplication>
 
 namespace zq {
 
@@ -76,7 +76,8 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
         CentreFenetre(console, *reglages_);
         if (modal) console.exec();
     } else if (nom == "CommandesDem") {
-        Montre(new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, dialogues, reglages_, nullptr, passerelle_));
+        Montre(
+            new FenetreCommandesDem(r.reglagesFenetre.CommandesDemarrage, dialogues, reglages_, nullptr, passerelle_));
     } else if (nom == "AideQuestionPiege") {
         Montre(new FenetreAideQuestionPiege());
     } else if (nom == "AideMsgSalut") {
@@ -90,12 +91,13 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
                                    nullptr, passerelle_));
     } else if (nom == "MsgKickQuestInterdite") {
         if (!raisonKick_)
-            raisonKick_ = std::make_unique<FenetreRaisonKick>(r.textes, CheminAppli() + "/francais.lng", dialogues, nullptr,
-                                                              passerelle_);
+            raisonKick_ = std::make_unique<FenetreRaisonKick>(r.textes, CheminAppli() + "/francais.lng", dialogues,
+                                                              nullptr, passerelle_);
         CentreFenetre(*raisonKick_, *reglages_);
         raisonKick_->show();
     } else if (nom == "ModParticipative") {
-        auto* moderation = FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, *reglages_, passerelle_);
+        auto* moderation =
+            FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, *reglages_, passerelle_);
         // 200 and 100 twips right of and below the settings window's corner.
         moderation->move(reglages_->frameGeometry().topLeft() + QPoint(13, 7));
         QObject::connect(moderation, &FenetreModParticipative::InstructionsDemandees, moderation,
@@ -117,8 +119,8 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
             nullptr, passerelle_));
     } else if (nom == "Salutpersonnalise") {
         if (!salutsPerso_)
-            salutsPerso_ =
-                std::make_unique<FenetreSalutsPerso>(dialogues, [&r] { r.accueil.LitSalutsPerso(); }, nullptr, passerelle_);
+            salutsPerso_ = std::make_unique<FenetreSalutsPerso>(
+                dialogues, [&r] { r.accueil.LitSalutsPerso(); }, nullptr, passerelle_);
         CentreFenetre(*salutsPerso_, *reglages_);
         salutsPerso_->show();
     } else if (nom == "Votes") {
@@ -131,10 +133,11 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
     } else if (nom == "Message") {
         // One being closed goes; a new one opens.
         if (!message_ || message_->isHidden()) {
-            message_ = new FenetreMessage(r.services.sommeil,
-                                          AppelsMessageSupport{[&r](const std::string& t) { r.lienServeur.EnvoiSocket(t); },
-                                                               [&r] { r.lienServeur.MessageTransmis = false; }},
-                                          nullptr, passerelle_);
+            message_ =
+                new FenetreMessage(r.services.sommeil,
+                                   AppelsMessageSupport{[&r](const std::string& t) { r.lienServeur.EnvoiSocket(t); },
+                                                        [&r] { r.lienServeur.MessageTransmis = false; }},
+                                   nullptr, passerelle_);
             Montre(message_.data());
         } else {
             message_->show();

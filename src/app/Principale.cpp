@@ -2,8 +2,8 @@
 
 #include "app/ConnexMan.h"
 #include "app/OuvreurFenetres.h"
-#include "robot/Robot.h"
 #include "platform/Cp1252.h"
+#include "robot/Robot.h"
 #include "settingsui/FenetreReglages.h"
 
 #include <QAction>
@@ -44,11 +44,13 @@ Principale::Principale(Robot& robot, Passerelle passerelle, QWidget* parent)
     miseOwner->addWidget(valide);
     frameInterroOwner_->setVisible(false);
     passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), p = passerelle_] {
-        p.VersGui(garde, [this, manquant = PremierOwner::OwnerManquant()] { frameInterroOwner_->setVisible(manquant); });
+        p.VersGui(garde,
+                  [this, manquant = PremierOwner::OwnerManquant()] { frameInterroOwner_->setVisible(manquant); });
     });
 
     // The support message and the scores editor open from here, over this window.
-    label34_ = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(VersQString("Envoyer un message au support"_cp)), this);
+    label34_ =
+        new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(VersQString("Envoyer un message au support"_cp)), this);
     label34_->setObjectName("Label34");
     label34_->setCursor(Qt::PointingHandCursor);
     connect(label34_, &QLabel::linkActivated, this, [this] { Label34_Click(); });
@@ -95,14 +97,14 @@ void Principale::MontreReglages() {
     // commands and starts the reading loop, the watchdog and the games set to start.
     reglages_ = std::make_unique<FenetreReglages>(*robot_.modele, nullptr, passerelle_);
     ouvreur_->Ancre(*reglages_);
-    passerelle_.VersMoteur([&r = robot_, p = passerelle_, fenetre = QPointer<QObject>(reglages_.get()),
-                            ouvreur = ouvreur_.get()] {
-        // The model asks for windows on the engine's thread; they open on the GUI thread.
-        r.OuvreFenetre = [p, fenetre, ouvreur](const std::string& nom, bool modal) {
-            p.VersGui(fenetre, [ouvreur, nom, modal] { ouvreur->Ouvre(nom, modal); });
-        };
-        r.modele->Charge();
-    });
+    passerelle_.VersMoteur(
+        [&r = robot_, p = passerelle_, fenetre = QPointer<QObject>(reglages_.get()), ouvreur = ouvreur_.get()] {
+            // The model asks for windows on the engine's thread; they open on the GUI thread.
+            r.OuvreFenetre = [p, fenetre, ouvreur](const std::string& nom, bool modal) {
+                p.VersGui(fenetre, [ouvreur, nom, modal] { ouvreur->Ouvre(nom, modal); });
+            };
+            r.modele->Charge();
+        });
     reglages_->show();
 }
 
@@ -121,7 +123,8 @@ void Principale::Termine() {
     // The server is told before the program ends.
     passerelle_.VersMoteur([&r = robot_] {
         r.Ferme();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
     });
 }
 

@@ -8,7 +8,7 @@ namespace zq {
 int Aleatoire::NombreAleatoire(int n) {
     if (n <= 1) return 1;
     const int r = static_cast<int>(std::floor(n * hasard_.Tirage())) + 1;
-    return r > n ? n : r;  // guards against a draw rounding up to exactly 1.0
+    return r > n ? n : r; // guards against a draw rounding up to exactly 1.0
 }
 
 void Aleatoire::Melange(std::vector<int>& ordre, int n) {

@@ -7,13 +7,9 @@ namespace zq {
 
 namespace {
 
-Octets EnOctets(const std::string& texte) {
-    return Octets(texte.begin(), texte.end());
-}
+Octets EnOctets(const std::string& texte) { return Octets(texte.begin(), texte.end()); }
 
-std::string EnTexte(const Octets& octets) {
-    return std::string(octets.begin(), octets.end());
-}
+std::string EnTexte(const Octets& octets) { return std::string(octets.begin(), octets.end()); }
 
 } // namespace
 

@@ -36,9 +36,7 @@ std::string GestionInstance::NomExecutableFenetre(long /*handle*/) {
     return "[Pas d'exécutable trouvé]"_cp;
 }
 
-std::optional<InfoProcessus> GestionInstance::Moi() const {
-    return table_.Info(table_.PidCourant());
-}
+std::optional<InfoProcessus> GestionInstance::Moi() const { return table_.Info(table_.PidCourant()); }
 
 bool GestionInstance::EstUneCopie(const InfoProcessus& p, const InfoProcessus& moi) const {
     if (p.uid != moi.uid) return false;

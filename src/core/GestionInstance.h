@@ -28,7 +28,9 @@ public:
     bool TueProcessus(int pid, long handle = 0);
 
     int PidCourant() const { return pidCourant_; }
-    std::span<const int> PidsInstances() const { return {pidsInstances_.data(), static_cast<std::size_t>(nbInstances_)}; }
+    std::span<const int> PidsInstances() const {
+        return {pidsInstances_.data(), static_cast<std::size_t>(nbInstances_)};
+    }
     int NbInstances() const { return nbInstances_; }
 
 private:

@@ -40,12 +40,12 @@ enum class Genre { Autre, Section, Cle };
 
 // One line of the file, as offsets into its bytes.
 struct Ligne {
-    std::size_t debut = 0;  // first byte of the text (after a BOM on the first line)
-    std::size_t fin = 0;    // end of the text, before the line break
-    std::size_t suite = 0;  // start of the next line
+    std::size_t debut = 0; // first byte of the text (after a BOM on the first line)
+    std::size_t fin = 0;   // end of the text, before the line break
+    std::size_t suite = 0; // start of the next line
     Genre genre = Genre::Autre;
-    std::string_view nom;     // section or key name, blanks removed
-    std::string_view valeur;  // raw value of a key, blanks removed
+    std::string_view nom;    // section or key name, blanks removed
+    std::string_view valeur; // raw value of a key, blanks removed
 };
 
 std::vector<Ligne> Decoupe(std::string_view contenu) {
@@ -178,13 +178,13 @@ bool EcritIniCles(const std::vector<CleIni>& cles, const std::string& fichier) {
     // it from the next section stay where they are; sections the file lacks go at its end.
     struct Section {
         std::string nom;
-        std::unordered_map<std::string, std::size_t> cles;  // upper-cased key -> line
-        std::size_t apres = 0;                              // line the new keys follow
+        std::unordered_map<std::string, std::size_t> cles; // upper-cased key -> line
+        std::size_t apres = 0;                             // line the new keys follow
         std::vector<std::pair<std::string, std::string>> ajouts;
-        std::unordered_map<std::string, std::size_t> ajoutees;  // upper-cased key -> index in ajouts
+        std::unordered_map<std::string, std::size_t> ajoutees; // upper-cased key -> index in ajouts
     };
     std::vector<Section> sections;
-    std::unordered_map<std::string, std::size_t> indexSections;  // upper-cased name -> index
+    std::unordered_map<std::string, std::size_t> indexSections; // upper-cased name -> index
     Section* courante = nullptr;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const Ligne& l = lignes[i];
@@ -203,7 +203,7 @@ bool EcritIniCles(const std::vector<CleIni>& cles, const std::string& fichier) {
     }
     const std::size_t existantes = sections.size();
 
-    std::unordered_map<std::size_t, std::string> remplacees;  // line -> its new text
+    std::unordered_map<std::size_t, std::string> remplacees; // line -> its new text
     for (const Ecriture& e : ecritures) {
         const auto [it, nouvelle] = indexSections.try_emplace(UCase(e.section), sections.size());
         if (nouvelle) sections.push_back({std::string(e.section), {}, 0, {}, {}});
@@ -221,7 +221,7 @@ bool EcritIniCles(const std::vector<CleIni>& cles, const std::string& fichier) {
         }
     }
 
-    std::unordered_map<std::size_t, const Section*> ajoutsApres;  // line -> section whose new keys follow it
+    std::unordered_map<std::size_t, const Section*> ajoutsApres; // line -> section whose new keys follow it
     for (std::size_t k = 0; k < existantes; ++k)
         if (!sections[k].ajouts.empty()) ajoutsApres.emplace(sections[k].apres, &sections[k]);
     const auto ajouteCles = [](std::string& texte, const Section& s) {
@@ -238,7 +238,7 @@ bool EcritIniCles(const std::vector<CleIni>& cles, const std::string& fichier) {
 
     std::string resultat;
     resultat.reserve(contenu.size() + contenu.size() / 8 + 64);
-    resultat.append(contenu, 0, lignes.empty() ? contenu.size() : lignes.front().debut);  // a BOM
+    resultat.append(contenu, 0, lignes.empty() ? contenu.size() : lignes.front().debut); // a BOM
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const Ligne& l = lignes[i];
         if (const auto r = remplacees.find(i); r != remplacees.end()) resultat += r->second;

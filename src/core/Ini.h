@@ -41,9 +41,9 @@ public:
     long DernierNumero(std::initializer_list<std::string_view> sections, long plafond) const;
 
 private:
-    using Cles = std::unordered_map<std::string, std::string>;  // upper-cased key -> value
+    using Cles = std::unordered_map<std::string, std::string>; // upper-cased key -> value
     const Cles* Section(std::string_view section) const;
-    std::unordered_map<std::string, Cles> sections_;           // upper-cased section name
+    std::unordered_map<std::string, Cles> sections_; // upper-cased section name
 };
 
 bool FichierExiste(const std::string& chemin);

@@ -8,13 +8,9 @@ namespace detail {
 
 namespace {
 
-std::uint8_t FoisX(std::uint8_t a) {
-    return static_cast<std::uint8_t>((a << 1) ^ ((a & 0x80) ? 0x1B : 0x00));
-}
+std::uint8_t FoisX(std::uint8_t a) { return static_cast<std::uint8_t>((a << 1) ^ ((a & 0x80) ? 0x1B : 0x00)); }
 
-std::uint8_t Rotation(std::uint8_t b, int n) {
-    return static_cast<std::uint8_t>((b << n) | (b >> (8 - n)));
-}
+std::uint8_t Rotation(std::uint8_t b, int n) { return static_cast<std::uint8_t>((b << n) | (b >> (8 - n))); }
 
 // Row r of a block rotates left by this many columns.
 constexpr std::array<int, 4> kDecalages{0, 1, 3, 4};
@@ -158,10 +154,9 @@ Octets CRijndael::DecryptData(const Octets& chiffre, const Octets& motDePasse) c
         const auto c = bloc.Dechiffre(b);
         std::copy(c.begin(), c.end(), trame.begin() + static_cast<std::ptrdiff_t>(debut));
     }
-    const auto longueur = static_cast<std::int32_t>(static_cast<std::uint32_t>(trame[0]) |
-                                                    static_cast<std::uint32_t>(trame[1]) << 8 |
-                                                    static_cast<std::uint32_t>(trame[2]) << 16 |
-                                                    static_cast<std::uint32_t>(trame[3]) << 24);
+    const auto longueur = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(trame[0]) | static_cast<std::uint32_t>(trame[1]) << 8 |
+        static_cast<std::uint32_t>(trame[2]) << 16 | static_cast<std::uint32_t>(trame[3]) << 24);
     if (longueur < 1 || static_cast<std::size_t>(longueur) > trame.size() - 4) return {};
     return Octets(trame.begin() + 4, trame.begin() + 4 + longueur);
 }

@@ -39,7 +39,7 @@ private:
     std::array<std::uint8_t, 256> sbox_{};
     std::array<std::uint8_t, 256> sboxInverse_{};
     // Word i of the schedule is bytes 4i..4i+3; byte r goes to row r.
-    std::array<std::uint8_t, 4 * kColonnes * (kTours + 1)> cleEtendue_{};
+    std::array<std::uint8_t, 4 * kColonnes*(kTours + 1)> cleEtendue_{};
 };
 
 } // namespace detail

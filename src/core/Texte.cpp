@@ -161,7 +161,9 @@ bool EgalTexte(std::string_view a, std::string_view b) { return EgalSansCasseCp1
 
 double Val(std::string_view s) {
     std::size_t i = 0;
-    const auto blanc = [&](std::size_t k) { return k < s.size() && (s[k] == ' ' || s[k] == '\t' || s[k] == '\n' || s[k] == '\r'); };
+    const auto blanc = [&](std::size_t k) {
+        return k < s.size() && (s[k] == ' ' || s[k] == '\t' || s[k] == '\n' || s[k] == '\r');
+    };
     while (blanc(i)) ++i;
     if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h' || s[i + 1] == 'O' || s[i + 1] == 'o')) {
         const int base = (s[i + 1] == 'H' || s[i + 1] == 'h') ? 16 : 8;
@@ -199,8 +201,7 @@ double Val(std::string_view s) {
         }
     }
     if (!chiffres) return 0.0;
-    while (!nombre.empty() && (nombre.back() == 'E' || nombre.back() == '+' || nombre.back() == '-'))
-        nombre.pop_back();
+    while (!nombre.empty() && (nombre.back() == 'E' || nombre.back() == '+' || nombre.back() == '-')) nombre.pop_back();
     char* fin = nullptr;
     const double v = std::strtod(nombre.c_str(), &fin);
     return std::isfinite(v) ? v : 0.0;
@@ -209,7 +210,7 @@ double Val(std::string_view s) {
 namespace {
 double ArrondiPair(double v) {
     if (!std::isfinite(v)) return 0.0;
-    return std::nearbyint(v);  // the default rounding mode rounds half to even
+    return std::nearbyint(v); // the default rounding mode rounds half to even
 }
 } // namespace
 

@@ -54,9 +54,9 @@ long CLng(double v);
 // IsNumeric on a typed value.
 bool IsNumeric(std::string_view s);
 
-int Asc(std::string_view s);  // code of the first byte, 0 for an empty text
-std::string Chr(int code);    // one byte
-std::string Str(long v);      // decimal text without the VB leading blank
+int Asc(std::string_view s); // code of the first byte, 0 for an empty text
+std::string Chr(int code);   // one byte
+std::string Str(long v);     // decimal text without the VB leading blank
 std::string Space(long n);
 std::string String(long n, char c);
 

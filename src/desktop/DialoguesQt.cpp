@@ -30,8 +30,8 @@ int DialoguesQt::MontreModal(const std::string& texte, int style, const std::str
     // The engine waits for the answer; the GUI thread never waits for the engine, so this cannot
     // lock up.
     int reponse = PremierBouton(style);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { reponse = montre(); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { reponse = montre(); }, Qt::BlockingQueuedConnection);
     return reponse;
 }
 

@@ -176,11 +176,13 @@ void FenetreClientChat::EntreDansLaSalle() {
 
 void FenetreClientChat::closeEvent(QCloseEvent* evenement) {
     const auto reponse = QMessageBox::question(
-        this, windowTitle(), VersQString("Fermer la salle met fin au robot, qui n'a plus où parler. Quitter le programme ?"_cp),
+        this, windowTitle(),
+        VersQString("Fermer la salle met fin au robot, qui n'a plus où parler. Quitter le programme ?"_cp),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (reponse != QMessageBox::Yes) return evenement->ignore();
     evenement->accept();
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }
 
 } // namespace zq

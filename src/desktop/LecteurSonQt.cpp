@@ -3,8 +3,8 @@
 #include "platform/Fichiers.h"
 #include "platform/Passerelle.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>

@@ -1,8 +1,8 @@
 #include "desktop/Placement.h"
 
 #include "core/Texte.h"
-#include "platform/Cp1252.h"
 #include "desktop/BoiteMessage.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
 
 #include <QGuiApplication>
@@ -61,7 +61,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override {
-        QMessageBox::showEvent(e);  // fixes the box's size
+        QMessageBox::showEvent(e); // fixes the box's size
         if (placeur_) move(placeur_(frameGeometry().size()));
     }
 
@@ -79,8 +79,8 @@ QRect RectangleReference(const QWidget& owner, long surBureau) {
 
 } // namespace
 
-int MsgBoxPositionne(const std::string& prompt, int style, const std::string& titre, QWidget* owner,
-                     long surBureau, const std::string& x, const std::string& y) {
+int MsgBoxPositionne(const std::string& prompt, int style, const std::string& titre, QWidget* owner, long surBureau,
+                     const std::string& x, const std::string& y) {
     const QString titreQt = titre.empty() ? QGuiApplication::applicationDisplayName() : VersQString(titre);
     BoitePositionnee::Placeur placeur;
     if (owner) {

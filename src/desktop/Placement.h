@@ -36,7 +36,7 @@ QPoint PositionBoite(const QRect& reference, const QSize& boite, const Placement
 // title is the application's. Without an owner the box goes where the platform puts it; with one
 // it opens at X, Y from the owner's outer rectangle, or from the primary screen's when surBureau
 // is not 0.
-int MsgBoxPositionne(const std::string& prompt, int style, const std::string& titre, QWidget* owner,
-                     long surBureau, const std::string& x, const std::string& y);
+int MsgBoxPositionne(const std::string& prompt, int style, const std::string& titre, QWidget* owner, long surBureau,
+                     const std::string& x, const std::string& y);
 
 } // namespace zq

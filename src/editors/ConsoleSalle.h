@@ -15,8 +15,8 @@ public:
         bool prendFocus;   // Label9 leaves the focus where it is
     };
     static constexpr Commande kCommandes[] = {
-        {"Label1", "/kick ", true},     {"Label2", "/ban ", true},           {"Label3", "/banip ", true},
-        {"Label4", "/punish ", true},   {"Label7", "/unpunish ", true},      {"Label8", "/banlist remove ", true},
+        {"Label1", "/kick ", true},       {"Label2", "/ban ", true},        {"Label3", "/banip ", true},
+        {"Label4", "/punish ", true},     {"Label7", "/unpunish ", true},   {"Label8", "/banlist remove ", true},
         {"Label9", "/addfriend ", false}, {"Label10", "/delfriend ", true},
     };
 

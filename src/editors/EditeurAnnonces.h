@@ -48,8 +48,8 @@ private:
     Dialogues& dialogues_;
     AppelsAnnonces appels_;
     std::vector<std::string> lignes_;
-    std::vector<std::string> chargees_;           // the list when the window opened
-    std::optional<std::string> contenuCharge_;    // the file then
+    std::vector<std::string> chargees_;        // the list when the window opened
+    std::optional<std::string> contenuCharge_; // the file then
     bool modifie_ = false;
 };
 

@@ -12,9 +12,9 @@ namespace zq {
 
 // The checked option of each group; 0 when none matches the setting.
 struct CochesModParticipative {
-    int OptionNbVote = 0;  // 1..4 for 2..5 votes
-    int OptionAction = 0;  // 1 BlockMic, 2 Punish, 3 Kick
-    int OptionPunish = 0;  // 1 "oui", 2 "non"
+    int OptionNbVote = 0;   // 1..4 for 2..5 votes
+    int OptionAction = 0;   // 1 BlockMic, 2 Punish, 3 Kick
+    int OptionPunish = 0;   // 1 "oui", 2 "non"
     int OptionVoteNoir = 0; // 1 "oui", 2 "non"
     bool operator==(const CochesModParticipative&) const = default;
 };

@@ -215,8 +215,8 @@ void EditeurQuestions::Annuler_Click() {
 void EditeurQuestions::Command1_Click() {
     // During an edit the count and the saved texts belong to the edit: deleting would corrupt both.
     if (vue_.modeEdition || nombre_ < 1) return;
-    if (dialogues_.MsgBox("Vous allez supprimer cette question !\nVous Confirmez ?", vbOKCancel | vbQuestion | vbDefaultButton2,
-                          "Confirmation de suppression") != vbOK)
+    if (dialogues_.MsgBox("Vous allez supprimer cette question !\nVous Confirmez ?",
+                          vbOKCancel | vbQuestion | vbDefaultButton2, "Confirmation de suppression") != vbOK)
         return;
     const std::string fichier = Fichier();
     const IniLu lu(fichier);
@@ -351,8 +351,7 @@ std::string JointPropositions(const std::array<std::string, 5>& o) {
     const auto plein = [&](std::size_t i) { return !o[i].empty(); };
     if (plein(0) && plein(1) && !plein(2) && !plein(3) && !plein(4)) return o[0] + "#" + o[1];
     if (plein(0) && plein(1) && plein(2) && !plein(3) && !plein(4)) return o[0] + "#" + o[1] + "#" + o[2];
-    if (plein(0) && plein(1) && plein(2) && plein(3) && !plein(4))
-        return o[0] + "#" + o[1] + "#" + o[2] + "#" + o[3];
+    if (plein(0) && plein(1) && plein(2) && plein(3) && !plein(4)) return o[0] + "#" + o[1] + "#" + o[2] + "#" + o[3];
     return o[0] + "#" + o[1] + "#" + o[2] + "#" + o[3] + "#" + o[4];
 }
 

@@ -3,8 +3,8 @@
 #include "core/Ini.h"
 #include "core/Texte.h"
 #include "editors/FichiersContenu.h"
-#include "platform/Dialogues.h"
 #include "platform/Cp1252.h"
+#include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
 
 #include <algorithm>

@@ -18,15 +18,15 @@ public:
     struct Salut {
         std::string Pseudo; // as typed, "=" included
         std::string Annonce;
-        std::string Mode;   // "Perso" or "Public"
+        std::string Mode; // "Perso" or "Public"
         bool operator==(const Salut&) const = default;
     };
 
     // litSalutsPerso: the greeter's loader of salutperso.txt.
     EditeurSalutsPerso(Dialogues& dialogues, std::function<void()> litSalutsPerso);
 
-    void Charge();               // Form_Load
-    void Choisit(int position);  // Listusers_Click
+    void Charge();              // Form_Load
+    void Choisit(int position); // Listusers_Click
     void Nouveau();
     void Modifier();
     // The boxes' texts and the two options as the operator left them. A refusal or a failed write

@@ -28,8 +28,8 @@ public:
     static bool TouchePermise(char c);
     // Enter in the value box: the change confirmation.
     void Entree(const std::string& saisie);
-    void Oui();  // Command6: writes what the confirmation names
-    void Non();  // Command7
+    void Oui(); // Command6: writes what the confirmation names
+    void Non(); // Command7
 
     void DemandeEffacement();  // Command10
     void AnnuleEffacement();   // Command44

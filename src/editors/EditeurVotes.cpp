@@ -10,8 +10,8 @@
 namespace zq {
 namespace {
 
-const char* const kSqlAjoute =
-    "INSERT INTO Objetduvote(Question, Reponse1, Reponse2, Reponse3, Reponse4, Reponse5) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
+const char* const kSqlAjoute = "INSERT INTO Objetduvote(Question, Reponse1, Reponse2, Reponse3, Reponse4, Reponse5) "
+                               "VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
 const char* const kSqlComptes = "SELECT choix, COUNT(*) FROM Votants GROUP BY choix";
 
 } // namespace

@@ -31,8 +31,8 @@ public:
     // baseVotes: the open Votes.mdb; sondage: the running poll (VoteEnCours, TexteVote).
     EditeurVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues);
 
-    static std::string LegendeAcceder();    // "  Accéder  "
-    static std::string LegendeCreer();      // "Créer nouveau"
+    static std::string LegendeAcceder(); // "  Accéder  "
+    static std::string LegendeCreer();   // "Créer nouveau"
     // "(n %)": the whole percent of the voters; "(0 %)" while nobody has voted.
     static std::string PourCent(long compte, long total);
 

@@ -55,8 +55,8 @@ bool EditeurMotPasseSysteme::Valide(const std::string& texte) {
     // A password is typed on one line in the room and in the companion program: one holding a line
     // break could never be given.
     if (texte.find_first_of("\r\n") != std::string::npos) {
-        dialogues_.MsgBox("Erreur ! Le mot de passe ne peut pas contenir de retour à la ligne."_cp, vbCritical + vbOKOnly,
-                          "Erreur !");
+        dialogues_.MsgBox("Erreur ! Le mot de passe ne peut pas contenir de retour à la ligne."_cp,
+                          vbCritical + vbOKOnly, "Erreur !");
         return false;
     }
     const std::string empreinte = EmpreinteMotPasseSysteme(texte);

@@ -31,7 +31,8 @@ FenetreAideDroits::FenetreAideDroits(QWidget* parent) : QDialog(parent) {
                            "ou d'ajouter ou retirer des points à un user.",
                            this));
     l->addWidget(Etiquette("Les commandes \"niveau 2\" :", this));
-    l->addWidget(Etiquette("pour lancer les quiz ou les arrêter et exécuter les commandes autorisées au niveau 2.", this));
+    l->addWidget(
+        Etiquette("pour lancer les quiz ou les arrêter et exécuter les commandes autorisées au niveau 2.", this));
     l->addWidget(Etiquette("Les users autorisés en niveau 1 ont bien entendu accès aux commandes niveau 2 ! ", this));
 }
 
@@ -73,10 +74,11 @@ FenetreDroits::FenetreDroits(Droits& droits, Dialogues& dialogues, QWidget* fene
     grille->addWidget(ajouter_op, 4, 1);
     grille->addWidget(supprimer_owner, 5, 0);
     grille->addWidget(supprimer_op, 5, 1);
-    grille->addWidget(Etiquette("Attention !! Les modifications des droits ne seront prises en compte qu'une fois cette "
-                                "fenêtre refermée  !!",
-                                this),
-                      6, 0, 1, 2);
+    grille->addWidget(
+        Etiquette("Attention !! Les modifications des droits ne seront prises en compte qu'une fois cette "
+                  "fenêtre refermée  !!",
+                  this),
+        6, 0, 1, 2);
     grille->addWidget(Command3, 7, 0, 1, 2);
 
     connect(ajouter_owner, &QPushButton::clicked, this, [this] { Ajoute(NiveauListe::Owners); });

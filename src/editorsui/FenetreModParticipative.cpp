@@ -87,9 +87,10 @@ FenetreModParticipative::FenetreModParticipative(ModerationParticipative& modera
                         this));
     auto* options = new QHBoxLayout;
     l->addLayout(options);
-    OptionNbVote_ = Cadre("Nb de votes requis", nullptr,
-                          {{"OptionNbVote1", "2"}, {"OptionNbVote2", "3"}, {"OptionNbVote3", "4"}, {"OptionNbVote4", "5"}},
-                          this, options);
+    OptionNbVote_ =
+        Cadre("Nb de votes requis", nullptr,
+              {{"OptionNbVote1", "2"}, {"OptionNbVote2", "3"}, {"OptionNbVote3", "4"}, {"OptionNbVote4", "5"}}, this,
+              options);
     OptionAction_ = Cadre("Action", nullptr,
                           {{"OptionAction1", "Block micro"}, {"OptionAction2", "Punish"}, {"OptionAction3", "Kick"}},
                           this, options);
@@ -97,8 +98,8 @@ FenetreModParticipative::FenetreModParticipative(ModerationParticipative& modera
                           {{"OptionPunish1", "oui"}, {"OptionPunish2", "non"}}, this, options);
     OptionVoteNoir_ = Cadre("Restriction noirs", "Les users en noir peuvent voter ?",
                             {{"OptionVoteNoir1", "oui"}, {"OptionVoteNoir2", "non"}}, this, options);
-    auto* confirmation = Cadre("Confirmation de vote", nullptr, {{"Option4", "En privé"}, {"Option5", "Sur la room"}},
-                               this, options);
+    auto* confirmation =
+        Cadre("Confirmation de vote", nullptr, {{"Option4", "En privé"}, {"Option5", "Sur la room"}}, this, options);
     confirmation->button(1)->setChecked(true);
 
     l->addWidget(Notice("Derniers votes et actions", this));
@@ -136,9 +137,9 @@ FenetreModParticipative::FenetreModParticipative(ModerationParticipative& modera
 }
 
 FenetreModParticipative* FenetreModParticipative::Ouvre(ModerationParticipative& moderation,
-                                                       const ReglagesModPart& reglages,
-                                                       const VueModParticipative& journal, QWidget& fenetreParametres,
-                                                       Passerelle passerelle) {
+                                                        const ReglagesModPart& reglages,
+                                                        const VueModParticipative& journal, QWidget& fenetreParametres,
+                                                        Passerelle passerelle) {
     auto* fenetre = new FenetreModParticipative(moderation, reglages, journal, nullptr, std::move(passerelle));
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     CentreFenetre(*fenetre, fenetreParametres);

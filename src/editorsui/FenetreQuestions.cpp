@@ -23,9 +23,12 @@ struct Boite {
 };
 
 const std::vector<Boite> kBoitesQuiz = {{"Question", "Question n°"}, {"reponse", "Réponse:"}};
-const std::vector<Boite> kBoitesQcm = {{"Question", "Question n°"}, {"reponse", "Bonne réponse :"},
-                                       {"propA", "A :"},           {"propB", "B :"},
-                                       {"propC", "C :"},           {"propD", "D :"},
+const std::vector<Boite> kBoitesQcm = {{"Question", "Question n°"},
+                                       {"reponse", "Bonne réponse :"},
+                                       {"propA", "A :"},
+                                       {"propB", "B :"},
+                                       {"propC", "C :"},
+                                       {"propD", "D :"},
                                        {"propE", "E :"}};
 
 // VB colours are BGR: 255 is red, &HC00000 is blue 192.
@@ -117,9 +120,8 @@ FenetreQuestions::FenetreQuestions(Genre genre, Dialogues& dialogues, QWidget* p
     relie(nouvelle_, [](EditeurQuestions& e) { e.nouvelle_Click(); });
     relie(Annuler_, [](EditeurQuestions& e) { e.Annuler_Click(); });
     relie(Command1_, [](EditeurQuestions& e) { e.Command1_Click(); });
-    connect(Valider_, &QPushButton::clicked, this, [this] {
-        Demande([boites = TextesDesBoites()](EditeurQuestions& e) { e.Valider_Click(boites); });
-    });
+    connect(Valider_, &QPushButton::clicked, this,
+            [this] { Demande([boites = TextesDesBoites()](EditeurQuestions& e) { e.Valider_Click(boites); }); });
 
     AppelleModele(this, passerelle_, editeur_, [](EditeurQuestions& e) {
         const bool absent = !e.Form_Load();

@@ -29,8 +29,7 @@ public:
     // Opens the editor centred over the calling window once its file is read; null when the
     // question file is missing (the message was shown and the window is gone). When the file is
     // read later, on the engine's thread, a missing file deletes the window then.
-    static FenetreQuestions* Ouvre(Genre genre, Dialogues& dialogues, QWidget& appelante,
-                                   Passerelle passerelle = {});
+    static FenetreQuestions* Ouvre(Genre genre, Dialogues& dialogues, QWidget& appelante, Passerelle passerelle = {});
 
 protected:
     void closeEvent(QCloseEvent* e) override;

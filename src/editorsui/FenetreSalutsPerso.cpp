@@ -35,8 +35,12 @@ FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void(
     Option2_->setObjectName("Option2");
     // Both options can be unticked at once: they are not auto-exclusive, the editor sets them.
     for (QRadioButton* o : {Option1_, Option2_}) o->setAutoExclusive(false);
-    connect(Option1_, &QRadioButton::toggled, this, [this](bool coche) { if (coche) Option2_->setChecked(false); });
-    connect(Option2_, &QRadioButton::toggled, this, [this](bool coche) { if (coche) Option1_->setChecked(false); });
+    connect(Option1_, &QRadioButton::toggled, this, [this](bool coche) {
+        if (coche) Option2_->setChecked(false);
+    });
+    connect(Option2_, &QRadioButton::toggled, this, [this](bool coche) {
+        if (coche) Option1_->setChecked(false);
+    });
     Nouveau_ = Bouton("Nouveau", "Nouveau", this);
     Modifier_ = Bouton("Modifier", "Modifier", this);
     Supprimer_ = Bouton("Supprimer", "Supprimer", this);
@@ -59,8 +63,9 @@ FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void(
     auto* boutons = new QHBoxLayout;
     for (QPushButton* b : {Nouveau_, Modifier_, Supprimer_, Valider_, Annuler_}) boutons->addWidget(b);
     grille->addLayout(boutons, 5, 1, 1, 2);
-    grille->addWidget(Etiquette("", "Attention !! Les modifications ne seront prises en compte qu'une fois cette "
-                                    "fenêtre refermée !",
+    grille->addWidget(Etiquette("",
+                                "Attention !! Les modifications ne seront prises en compte qu'une fois cette "
+                                "fenêtre refermée !",
                                 this),
                       6, 1, 1, 2);
     grille->addWidget(Command1, 7, 1, 1, 2);
@@ -68,9 +73,8 @@ FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void(
     const auto relie = [this](QPushButton* b, auto action) {
         connect(b, &QPushButton::clicked, this, [this, action] { Demande(action); });
     };
-    connect(Listusers_, &QListWidget::itemClicked, this, [this] {
-        Demande([ligne = Listusers_->currentRow()](EditeurSalutsPerso& e) { e.Choisit(ligne); });
-    });
+    connect(Listusers_, &QListWidget::itemClicked, this,
+            [this] { Demande([ligne = Listusers_->currentRow()](EditeurSalutsPerso& e) { e.Choisit(ligne); }); });
     relie(Nouveau_, [](EditeurSalutsPerso& e) { e.Nouveau(); });
     relie(Modifier_, [](EditeurSalutsPerso& e) { e.Modifier(); });
     relie(Supprimer_, [](EditeurSalutsPerso& e) { e.Supprimer(); });
@@ -148,9 +152,10 @@ FenetreAideMsgSalut::FenetreAideMsgSalut(QWidget* parent) : QWidget(parent, Qt::
     setObjectName("AideMsgSalut");
     setWindowTitle(QString::fromUtf8("Aide message salut personnalisé"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(Etiquette("", "Cette fonction vous permet de faire diffuser à chaque user entrant au maximum deux "
-                               "messages, personnalisés pour lui. Un de ces messages peut-être est diffusé en room, "
-                               "l'autre en message privé.",
+    l->addWidget(Etiquette("",
+                           "Cette fonction vous permet de faire diffuser à chaque user entrant au maximum deux "
+                           "messages, personnalisés pour lui. Un de ces messages peut-être est diffusé en room, "
+                           "l'autre en message privé.",
                            this));
     auto* Command1 = Bouton("Command1", "Fermer", this);
     l->addWidget(Command1);

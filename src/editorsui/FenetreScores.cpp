@@ -1,7 +1,7 @@
 #include "editorsui/FenetreScores.h"
 
-#include "desktop/Placement.h"
 #include "core/Texte.h"
+#include "desktop/Placement.h"
 #include "editorsui/ElementsFenetre.h"
 #include "platform/Cp1252.h"
 
@@ -36,7 +36,8 @@ QString LigneAffichee(const std::string& ligne) {
 } // namespace
 
 FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent, Passerelle passerelle)
-    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)), editeur_(std::make_shared<EditeurScores>(scores)) {
+    : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
+      editeur_(std::make_shared<EditeurScores>(scores)) {
     setObjectName("scoresedit");
     setWindowTitle("EDITION DES SCORES");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -90,7 +91,8 @@ FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent, P
     grille->addWidget(EtiquetteUneLigne("Label62", "Motus uniquement", this), 0, 1);
     grille->addWidget(scores_, 1, 0);
     grille->addWidget(scoresmot_, 1, 1);
-    grille->addWidget(EtiquetteUneLigne("Label66", "Double cliquez sur une ligne pour modifier un score", this), 2, 0, 1, 2);
+    grille->addWidget(EtiquetteUneLigne("Label66", "Double cliquez sur une ligne pour modifier un score", this), 2, 0,
+                      1, 2);
     auto* saisie = new QHBoxLayout;
     saisie->addWidget(Label71_);
     saisie->addWidget(Label73_);
@@ -108,14 +110,14 @@ FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent, P
             [this] { DoubleClic(EditeurScores::Liste::Scores, scores_); });
     connect(scoresmot_, &QListWidget::itemDoubleClicked, this,
             [this] { DoubleClic(EditeurScores::Liste::ScoresMot, scoresmot_); });
-    connect(score_, &QLineEdit::returnPressed, this, [this] {
-        Demande([saisie = DepuisQString(score_->text())](EditeurScores& e) { e.Entree(saisie); });
-    });
+    connect(score_, &QLineEdit::returnPressed, this,
+            [this] { Demande([saisie = DepuisQString(score_->text())](EditeurScores& e) { e.Entree(saisie); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { Demande([](EditeurScores& e) { e.Oui(); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { Demande([](EditeurScores& e) { e.Non(); }); });
     connect(Command10_, &QPushButton::clicked, this,
             [this] { Demande([](EditeurScores& e) { e.DemandeEffacement(); }); });
-    connect(Command44, &QPushButton::clicked, this, [this] { Demande([](EditeurScores& e) { e.AnnuleEffacement(); }); });
+    connect(Command44, &QPushButton::clicked, this,
+            [this] { Demande([](EditeurScores& e) { e.AnnuleEffacement(); }); });
     // The window closes once the wipe is done (Affiche).
     connect(Command55, &QPushButton::clicked, this,
             [this] { Demande([](EditeurScores& e) { e.ConfirmeEffacement(); }); });
@@ -173,7 +175,8 @@ void FenetreScores::Affiche(const Vue& vue) {
     };
     remplit(scores_, vue.LignesScores);
     remplit(scoresmot_, vue.LignesScoresMot);
-    for (QWidget* w : std::initializer_list<QWidget*>{score_, Label71_, Label72_, Label73_}) w->setVisible(vue.SaisieVisible);
+    for (QWidget* w : std::initializer_list<QWidget*>{score_, Label71_, Label72_, Label73_})
+        w->setVisible(vue.SaisieVisible);
     Label73_->setText(VersQString(vue.PseudoChoisi));
     if (!vue.SaisieVisible) score_->clear();
     Frame3_->setVisible(vue.ConfirmationVisible);

@@ -102,8 +102,10 @@ FenetreVotes::FenetreVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAcces
             };
         });
     });
-    connect(ArretVote_, &QPushButton::clicked, this, [this] { ChangeEtat([](EditeurVotes& e) { e.ArretVote_Click(); }); });
-    connect(Continuer, &QPushButton::clicked, this, [this] { ChangeEtat([](EditeurVotes& e) { e.Continuer_Click(); }); });
+    connect(ArretVote_, &QPushButton::clicked, this,
+            [this] { ChangeEtat([](EditeurVotes& e) { e.ArretVote_Click(); }); });
+    connect(Continuer, &QPushButton::clicked, this,
+            [this] { ChangeEtat([](EditeurVotes& e) { e.Continuer_Click(); }); });
     connect(FermerSansValider, &QPushButton::clicked, this, [this] {
         passerelle_.VersMoteur([e = editeur_] { e->FermerSansValider_Click(); });
         close();
@@ -116,7 +118,7 @@ FenetreVotes::FenetreVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAcces
 }
 
 FenetreVotes* FenetreVotes::Ouvre(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton,
-                                 Dialogues& dialogues, QWidget& fenetreParametres, Passerelle passerelle) {
+                                  Dialogues& dialogues, QWidget& fenetreParametres, Passerelle passerelle) {
     auto* fenetre = new FenetreVotes(baseVotes, sondage, bouton, dialogues, nullptr, std::move(passerelle));
     CentreFenetre(*fenetre, fenetreParametres);
     fenetre->show();

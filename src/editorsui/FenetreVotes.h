@@ -22,8 +22,8 @@ public:
                  QWidget* parent = nullptr, Passerelle passerelle = {});
 
     // Opens the window centred over the settings window; it deletes itself when closed.
-    static FenetreVotes* Ouvre(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton,
-                               Dialogues& dialogues, QWidget& fenetreParametres, Passerelle passerelle = {});
+    static FenetreVotes* Ouvre(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues,
+                               QWidget& fenetreParametres, Passerelle passerelle = {});
 
 private:
     void Form_Load(const std::optional<ResultatsVote>& resultats, bool arretVoteDisponible);

@@ -151,9 +151,8 @@ FenetreAccueil::FenetreAccueil(GenreAccueil genre, ReglagesAccueil& reglages, Di
     l->addLayout(boutons);
 
     connect(Modifier_, &QPushButton::clicked, this, [this] { Demande([](EditeurAccueil& e) { e.Modifier(); }); });
-    connect(Valider_, &QPushButton::clicked, this, [this] {
-        Demande([texte = DepuisQString(boite_->text())](EditeurAccueil& e) { e.Valider(texte); });
-    });
+    connect(Valider_, &QPushButton::clicked, this,
+            [this] { Demande([texte = DepuisQString(boite_->text())](EditeurAccueil& e) { e.Valider(texte); }); });
     connect(Annuler_, &QPushButton::clicked, this, [this] { Demande([](EditeurAccueil& e) { e.Annuler(); }); });
     Demande([](EditeurAccueil& e) { e.Charge(); });
 }

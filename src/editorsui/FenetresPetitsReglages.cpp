@@ -31,12 +31,13 @@ FenetreRaisonKick::FenetreRaisonKick(TextesLangue& textes, std::string fichierLa
     l->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] {
         // A reason that could not be written stays in the window, as typed.
-        AppelleModele(this, passerelle_, editeur_, [raison = DepuisQString(RaisonKick_->text())](EditeurRaisonKick& ed) {
-            const bool ecrite = ed.Valide(raison);
-            return [ecrite](FenetreRaisonKick& f) {
-                if (ecrite) f.hide();
-            };
-        });
+        AppelleModele(this, passerelle_, editeur_,
+                      [raison = DepuisQString(RaisonKick_->text())](EditeurRaisonKick& ed) {
+                          const bool ecrite = ed.Valide(raison);
+                          return [ecrite](FenetreRaisonKick& f) {
+                              if (ecrite) f.hide();
+                          };
+                      });
     });
 }
 
@@ -107,7 +108,8 @@ FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, Dialogues& di
     Text1_ = Champ("Text1", this);
     Text1_->setEchoMode(QLineEdit::Password);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(Etiquette("Label1", "Le mot de passe système est demandé pour confirmer l'effacement des scores.", this));
+    l->addWidget(
+        Etiquette("Label1", "Le mot de passe système est demandé pour confirmer l'effacement des scores.", this));
     l->addWidget(Text1_);
     l->addWidget(Etiquette("Label2", "Tapez \"Entrée\" pour valider votre mot de passe", this));
     connect(Text1_, &QLineEdit::returnPressed, this, [this] {

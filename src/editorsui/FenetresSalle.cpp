@@ -69,9 +69,8 @@ FenetreMessage::FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QW
 
     connect(Envoi_, &QPushButton::clicked, this, [this] {
         Demande([pseudo = DepuisQString(Pseudo_->text()), visio = DepuisQString(Visio_->text()),
-                 email = DepuisQString(Email_->text()), texte = DepuisQString(Texte_->toPlainText())](MessageSupport& s) {
-            s.Envoi(pseudo, visio, email, texte);
-        });
+                 email = DepuisQString(Email_->text()), texte = DepuisQString(Texte_->toPlainText())](
+                    MessageSupport& s) { s.Envoi(pseudo, visio, email, texte); });
     });
     Demande([](MessageSupport& s) { s.Charge(); });
 }
@@ -141,7 +140,8 @@ FenetreMessageEnRoom::FenetreMessageEnRoom(SortieSalle& sortie, QWidget* parent,
     });
 }
 
-FenetreSalleConnectee::FenetreSalleConnectee(const std::string& nomSalle, QWidget* parent) : QWidget(parent, Qt::Window) {
+FenetreSalleConnectee::FenetreSalleConnectee(const std::string& nomSalle, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
     setObjectName("sallconn");
     setWindowTitle(QString::fromUtf8("Salle connectée"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -175,7 +175,8 @@ FenetreInstructionsMod::FenetreInstructionsMod(QWidget* parent) : QWidget(parent
     Image5->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(32, 32));
     Image5->setCursor(Qt::PointingHandCursor);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(Etiquette("Rappel : seuls les users en couleur peuvent envoyer une message en privé au robot !", this));
+    l->addWidget(
+        Etiquette("Rappel : seuls les users en couleur peuvent envoyer une message en privé au robot !", this));
     l->addWidget(Image5, 0, Qt::AlignRight);
     connect(Image5, &LabelCliquable::clicked, this, &QWidget::close);
 }

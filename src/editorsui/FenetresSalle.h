@@ -34,7 +34,8 @@ class FenetreMessage final : public QWidget {
     Q_OBJECT
 public:
     // The message's pause (sommeil) happens on the engine's thread, with the send.
-    FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QWidget* parent = nullptr, Passerelle passerelle = {});
+    FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QWidget* parent = nullptr,
+                   Passerelle passerelle = {});
 
     // The server link's acknowledgment (wire AppelsLienServeur::MessageTransmis here while the window is open).
     void MessageTransmis();

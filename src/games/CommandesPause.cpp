@@ -43,9 +43,9 @@ std::string PauseQcm::QuestionOuverte() const {
     return qcm_.QuestionQcm + CRLF;
 }
 
-CommandesPause::CommandesPause(Services& services, SortieSalle& sortie, const TextesLangue& textes,
-                               VeilleSalle& veille, Quiz& quiz, Qcm& qcm, Lanceurs& lanceurs,
-                               QuestionsFichiers& questions, FichiersPerso& fichiers, VuePause& vue)
+CommandesPause::CommandesPause(Services& services, SortieSalle& sortie, const TextesLangue& textes, VeilleSalle& veille,
+                               Quiz& quiz, Qcm& qcm, Lanceurs& lanceurs, QuestionsFichiers& questions,
+                               FichiersPerso& fichiers, VuePause& vue)
     : services_(services), sortie_(sortie), textes_(textes), veille_(veille), quiz_(quiz), qcm_(qcm),
       lanceurs_(lanceurs), questions_(questions), fichiers_(fichiers), vue_(vue), pauseQuiz_(quiz), pauseQcm_(qcm) {}
 
@@ -160,8 +160,8 @@ std::string CommandesPause::ListeFichiersPerso() const {
     texte += std::string(1, CR) + "- QCM : ";
     texte += qcm.empty() ? "Aucun qcm perso trouvé !"_cp + CR : qcm;
     if (!aucun)
-        texte += CR + "<b>Pour lancer tapez la commande !PERSO nomduquizdésiré (exemple : !PERSO "_cp + exemple +
-                 ")</b>";
+        texte +=
+            CR + "<b>Pour lancer tapez la commande !PERSO nomduquizdésiré (exemple : !PERSO "_cp + exemple + ")</b>";
     return texte + CR;
 }
 
@@ -183,7 +183,8 @@ void CommandesPause::Perso(const std::string& pseudo, const std::string& motCle)
     fichiers_.FichierPersoCourant = *trouve;
     const FichierPerso f = *trouve;
     if (!questions_.VerifEtLitFicPerso(f.Fichier, f.Type)) {
-        sortie_.EnvoiTexteSalon("(st) " + pseudo + "Erreur, le fichier " + f.Fichier + " n'est pas au format requis ! (st)");
+        sortie_.EnvoiTexteSalon("(st) " + pseudo + "Erreur, le fichier " + f.Fichier +
+                                " n'est pas au format requis ! (st)");
         return;
     }
     if (f.Type == "qcm") {
@@ -211,8 +212,8 @@ void CommandesPause::Aide(const std::string& pseudo, int niveau) {
     } else {
         texte = std::string(1, CR) + "<b>Liste des commandes : </b>" + CR +
                 "Aide pour lancer ou arrêter les jeux : !AIDEJEUX"_cp + CR +
-                "Aide pour la modération participative : !AIDEMOD"_cp + CR + "Commandes pour jouer :" + CR + rep +
-                CR + "!score pour votre score" + CR + "!top pour recevoir le top 20" + CR +
+                "Aide pour la modération participative : !AIDEMOD"_cp + CR + "Commandes pour jouer :" + CR + rep + CR +
+                "!score pour votre score" + CR + "!top pour recevoir le top 20" + CR +
                 "!q pour recevoir la question posée"_cp + CR;
     }
     sortie_.EnvoiMessagePrive(pseudo, texte);

@@ -65,9 +65,8 @@ private:
 
 class CommandesPause final : public PauseJeuxSalle {
 public:
-    CommandesPause(Services& services, SortieSalle& sortie, const TextesLangue& textes, VeilleSalle& veille,
-                   Quiz& quiz, Qcm& qcm, Lanceurs& lanceurs, QuestionsFichiers& questions, FichiersPerso& fichiers,
-                   VuePause& vue);
+    CommandesPause(Services& services, SortieSalle& sortie, const TextesLangue& textes, VeilleSalle& veille, Quiz& quiz,
+                   Qcm& qcm, Lanceurs& lanceurs, QuestionsFichiers& questions, FichiersPerso& fichiers, VuePause& vue);
 
     // The other games, in the order their open items appear in the "!Q" answer: riddles, maths,
     // mixed words, Motus; the jokes may come anywhere (they have none).

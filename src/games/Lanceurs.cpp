@@ -41,7 +41,8 @@ std::string Lanceurs::RefusTemposQuiz() const {
     for (const auto* b : boites)
         if (b->empty()) return "Erreur ! Au moins une des tempos est manquante ! Lancement impossible ...";
     for (const auto* b : boites)
-        if (Val(*b) < 20) return "Erreur ! Les tempos ne peuvent être inférieures à 20 secondes ! Lancement impossible ..."_cp;
+        if (Val(*b) < 20)
+            return "Erreur ! Les tempos ne peuvent être inférieures à 20 secondes ! Lancement impossible ..."_cp;
     return {};
 }
 

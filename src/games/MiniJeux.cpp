@@ -8,8 +8,8 @@
 
 namespace zq {
 
-long CrediteBonneReponse(const LiensJeux& liens, const std::string& pseudo, long points,
-                         const std::string& debut, const std::string& textePoints) {
+long CrediteBonneReponse(const LiensJeux& liens, const std::string& pseudo, long points, const std::string& debut,
+                         const std::string& textePoints) {
     liens.CompteurInactivite = 0;
     const long score = liens.scores.LitScore(pseudo) + points;
     liens.scores.EnregistreScore(pseudo, score);

@@ -11,11 +11,11 @@ namespace zq {
 
 // Periods and answer times, in seconds (one clock tick each). Defaults: those of the settings file.
 struct ReglagesMiniJeux {
-    int PeriodeFouras = 120;  // "PériodeFouras"
-    int TempsRepFouras = 30;  // "TempsReponseFouras"
-    int PeriodeMaths = 60;    // "Périodemaths"
-    int PeriodeMots = 60;     // "Périodemots"
-    int PeriodeHumour = 240;  // "TempsHumour"
+    int PeriodeFouras = 120; // "PériodeFouras"
+    int TempsRepFouras = 30; // "TempsReponseFouras"
+    int PeriodeMaths = 60;   // "Périodemaths"
+    int PeriodeMots = 60;    // "Périodemots"
+    int PeriodeHumour = 240; // "TempsHumour"
 };
 
 // The settings window's riddles button (Command1), whose caption the room commands set.
@@ -34,8 +34,8 @@ public:
 // A right answer after the game has set its solved flag: resets the idle counter, credits the
 // points, queues the announcement that begins with `debut`, then springs an armed trap. Returns
 // the player's new score.
-long CrediteBonneReponse(const LiensJeux& liens, const std::string& pseudo, long points,
-                         const std::string& debut, const std::string& textePoints);
+long CrediteBonneReponse(const LiensJeux& liens, const std::string& pseudo, long points, const std::string& debut,
+                         const std::string& textePoints);
 
 // A riddle or a joke of the files: "£" stands for a line break.
 std::string AvecSautsDeLigne(const std::string& texte);

@@ -76,10 +76,10 @@ bool Motus::envoiemotus(int longueur) {
     const int n = static_cast<int>(std::floor(NbMotus(longueur) * liens_.hasard.Tirage())) + 1;
     std::string mot;
     try {
-        const auto ligne = liens_.BaseMotus.PremiereLigne("SELECT " + std::string(schema::ColonneMotsMotus(longueur)) +
-                                                              " FROM motus WHERE " + std::string(schema::kColonneNumero) +
-                                                              " = ?",
-                                                          {std::int64_t{n}});
+        const auto ligne =
+            liens_.BaseMotus.PremiereLigne("SELECT " + std::string(schema::ColonneMotsMotus(longueur)) +
+                                               " FROM motus WHERE " + std::string(schema::kColonneNumero) + " = ?",
+                                           {std::int64_t{n}});
         if (ligne) mot = UCase(ligne->Texte(0));
     } catch (const ErreurBase&) {
         return false;
@@ -174,7 +174,8 @@ void Motus::TraitementMotus(const std::string& texte, const std::string& pseudo)
         if (!placees.empty()) ligne += " : Trouvé : "_cp + placees;
         ligne += " : " + pseudo + " - " + total + "pts ";
         if (nbMalPlacees == 1) ligne += "- 1 lettre mal placée : "_cp + malPlacees;
-        else if (nbMalPlacees >= 2) ligne += "- " + std::to_string(nbMalPlacees) + " lettres mal placées : "_cp + malPlacees;
+        else if (nbMalPlacees >= 2)
+            ligne += "- " + std::to_string(nbMalPlacees) + " lettres mal placées : "_cp + malPlacees;
         sortie.AjouteFileEnvoi(ligne);
         CompteurIndiceMotus = 0;
     } else {
@@ -182,7 +183,8 @@ void Motus::TraitementMotus(const std::string& texte, const std::string& pseudo)
     }
 
     if (proposition == MotMotus && !MotusTrouve_) {
-        sortie.AjouteFileEnvoi("Prochain Motus dans " + std::to_string(liens_.reglages.TempsEntreDeuxMotus) + " secondes");
+        sortie.AjouteFileEnvoi("Prochain Motus dans " + std::to_string(liens_.reglages.TempsEntreDeuxMotus) +
+                               " secondes");
         MotusTrouve_ = true;
         CompteurMotus = 0;
         indice_->SetEnabled(false);
@@ -207,7 +209,8 @@ void Motus::Motus_Timer() {
         CompteurMotus = 0;
     } else if (IndicesEpuises) {
         if (!MotusTrouve_) {
-            liens_.jeux.sortie.EnvoiTexteSalon("(*) Motus : la réponse était : "_cp + MotMotus + ". Prochain Motus dans " +
+            liens_.jeux.sortie.EnvoiTexteSalon("(*) Motus : la réponse était : "_cp + MotMotus +
+                                               ". Prochain Motus dans " +
                                                std::to_string(liens_.reglages.TempsEntreDeuxMotus) + " secondes");
             MotusTrouve_ = true;
             CompteurMotus = 0;

@@ -8,7 +8,8 @@
 namespace zq {
 
 Qcm::Qcm(LiensJeux liens, QuestionsFichiers& questions, std::string& DernierRepondantQcm)
-    : liens_(liens), questions_(questions), DernierRepondantQcm_(DernierRepondantQcm), qcm_(liens.minuteries.Cree(1000)) {
+    : liens_(liens), questions_(questions), DernierRepondantQcm_(DernierRepondantQcm),
+      qcm_(liens.minuteries.Cree(1000)) {
     qcm_->SurTick([this] { qcm_Timer(); });
 }
 
@@ -41,7 +42,7 @@ std::vector<std::string> OptionsQcm(const std::string& propositions) {
         debut = p + 1;
     }
     if (options.empty()) return {propositions};
-    options.push_back(Trim(Mid(propositions, debut)));  // a fifth option keeps any further "#"
+    options.push_back(Trim(Mid(propositions, debut))); // a fifth option keeps any further "#"
     return options;
 }
 
@@ -89,7 +90,8 @@ void Qcm::PoseQuestion() {
 
 void Qcm::FermeQuestion() {
     QcmQuestionClose = true;
-    liens_.sortie.AjouteFileEnvoi("(*) (*) Fin du temps ! Prochaine question dans " + Str(TempsPauseQcm) + " secondes (*) (*)");
+    liens_.sortie.AjouteFileEnvoi("(*) (*) Fin du temps ! Prochaine question dans " + Str(TempsPauseQcm) +
+                                  " secondes (*) (*)");
     QcmActif = true;
     calculeetafficheresultats();
 }
@@ -115,7 +117,7 @@ void Qcm::traitementqcm(const std::string& lettre, const std::string& pseudo) {
             break;
         }
         if (r.Pseudo == pseudo) {
-            if (r.Reponse.empty()) r.Reponse = reponse;  // else the first answer stands
+            if (r.Reponse.empty()) r.Reponse = reponse; // else the first answer stands
             break;
         }
     }

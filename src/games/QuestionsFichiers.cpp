@@ -26,7 +26,7 @@ std::vector<QuestionPerso> EntreesQuiz(const std::vector<std::string>& lignes) {
     std::size_t i = 0;
     while (i < lignes.size()) {
         const std::string& question = lignes[i++];
-        if (question.empty()) continue;  // blank lines only where a question is expected
+        if (question.empty()) continue; // blank lines only where a question is expected
         if (i >= lignes.size()) break;
         const std::string& reponse = lignes[i++];
         if (Prefixe(question, "Q:") && Prefixe(reponse, "R:"))
@@ -51,7 +51,7 @@ std::vector<QuestionPerso> EntreesQcm(const std::vector<std::string>& lignes) {
 
 // A question is complete when every one of its sections holds it.
 ContenuStandard Contenu(const IniLu& ini, long plafond, std::initializer_list<std::string_view> sections) {
-    std::unordered_map<long, std::size_t> tenues;  // question number -> sections holding it
+    std::unordered_map<long, std::size_t> tenues; // question number -> sections holding it
     for (const std::string_view s : sections)
         for (const long n : ini.Numeros(s, plafond)) ++tenues[n];
     ContenuStandard c;

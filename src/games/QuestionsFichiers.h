@@ -40,10 +40,10 @@ struct ContenuStandard {
     // [NbQuestions] Nombre, but no more than the last question the file holds: a larger count
     // would only go round empty questions. 0 when it holds none.
     long nombre = 0;
-    bool uneComplete = false;  // one of questions 1..nombre is complete
+    bool uneComplete = false; // one of questions 1..nombre is complete
 };
 ContenuStandard ContenuQuizStandard();
-ContenuStandard ContenuQcmStandard();  // its count is a 16-bit number
+ContenuStandard ContenuQcmStandard(); // its count is a 16-bit number
 
 class QuestionsFichiers {
 public:

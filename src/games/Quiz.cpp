@@ -39,7 +39,8 @@ std::string Quiz::MasqueIndice(const std::string& reponse) {
     for (long i = 2; i <= l - 1; ++i) {
         const std::string c = Mid(reponse, i, 1);
         if (c == " ") masque += "     ";
-        else if (c == "'" || c == "-" || c == "," || c == guillemetFermant || c == guillemetOuvrant) masque += "  " + c + "  ";
+        else if (c == "'" || c == "-" || c == "," || c == guillemetFermant || c == guillemetOuvrant)
+            masque += "  " + c + "  ";
         else masque += " _ ";
     }
     return masque + Right(reponse, 1);
@@ -87,13 +88,11 @@ void Quiz::FinDeQuestion() {
     const auto& textes = liens_.textes;
     const std::string t = Str(TempsEntreQuestions);
     QuizQuestionClose = true;
-    if (QuizTrouve)
-        liens_.sortie.AjouteFileEnvoi("(*) " + textes.Q(22) + " " + t + " " + textes.Q(19) + " (*) (*)");
+    if (QuizTrouve) liens_.sortie.AjouteFileEnvoi("(*) " + textes.Q(22) + " " + t + " " + textes.Q(19) + " (*) (*)");
     else if (liens_.reglages.AfficheRepQuiz)
         liens_.sortie.AjouteFileEnvoi("(*) " + textes.Q(21) + " " + t + " " + textes.Q(19) + " (*)\r\n" + Space(17) +
                                       "(*) " + textes.Q(28) + " : " + ReponseQuiz + " (*)");
-    else
-        liens_.sortie.AjouteFileEnvoi("(*)  " + textes.Q(21) + " " + t + " " + textes.Q(19) + " (*) (*)");
+    else liens_.sortie.AjouteFileEnvoi("(*)  " + textes.Q(21) + " " + t + " " + textes.Q(19) + " (*) (*)");
     IndiceDonne = true;
     QuizTrouve = true;
     QuizActif = true;

@@ -17,11 +17,11 @@ class FabriqueMinuteries;
 
 struct ReglagesJeux {
     // Texts of the timing boxes, in seconds, read by the launchers at each launch.
-    std::string Text1 = "45"; // TempsRepQCM: time to answer a QCM question
-    std::string Text2 = "45"; // TempsPauseQCM: pause between two QCM questions
-    std::string Text3 = "45"; // TempsAvantIndiceQuiz: quiz, time before the hint
-    std::string Text4 = "50"; // TempsEntreQuestQuiz: quiz, time between two questions
-    std::string Text5 = "25"; // TempsAprèsIndiceQuiz: quiz, time after the hint
+    std::string Text1 = "45";     // TempsRepQCM: time to answer a QCM question
+    std::string Text2 = "45";     // TempsPauseQCM: pause between two QCM questions
+    std::string Text3 = "45";     // TempsAvantIndiceQuiz: quiz, time before the hint
+    std::string Text4 = "50";     // TempsEntreQuestQuiz: quiz, time between two questions
+    std::string Text5 = "25";     // TempsAprèsIndiceQuiz: quiz, time after the hint
     bool AfficheRepQuiz = false;  // RepQuiz: the quiz gives the answer nobody found
     bool AfficheRepQcm = false;   // RepQcm: the QCM gives the letter nobody found
     bool RappelScoresQcm = false; // RappelScoresQCM: the QCM results recall the winners' scores
@@ -45,10 +45,10 @@ class VueJeux {
 public:
     virtual ~VueJeux() = default;
 
-    AspectBouton Command5{"Lancer standard"};                 // standard quiz
-    AspectBouton BoutonLancementQuizPerso{"Lancer perso"};    // personal quiz
-    AspectBouton Command4{"Lancer standard"};                 // standard QCM
-    AspectBouton BoutonLancementQcmPerso{"Lancer perso"};     // personal QCM
+    AspectBouton Command5{"Lancer standard"};              // standard quiz
+    AspectBouton BoutonLancementQuizPerso{"Lancer perso"}; // personal quiz
+    AspectBouton Command4{"Lancer standard"};              // standard QCM
+    AspectBouton BoutonLancementQcmPerso{"Lancer perso"};  // personal QCM
     std::string NomQuizPersoEnCours;
     std::string NomQCMPersoEnCours;
     int FrameLanceQCMPersoLeft = 10000; // twips; 0 shows the personal-QCM list

@@ -19,12 +19,10 @@ namespace {
 const char* const kSqlLireScore = "SELECT COALESCE(score, 0) FROM Scores WHERE PseudoCle = ?1";
 const char* const kSqlLireMotus = "SELECT COALESCE(ScoreMotus, 0) FROM Scores WHERE PseudoCle = ?1";
 // The first writer's spelling stays in Pseudo: a conflict only updates the counter.
-const char* const kSqlEcrireScore =
-    "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, ?3, 0) "
-    "ON CONFLICT(PseudoCle) DO UPDATE SET score = excluded.score";
-const char* const kSqlEcrireMotus =
-    "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, 0, ?3) "
-    "ON CONFLICT(PseudoCle) DO UPDATE SET ScoreMotus = excluded.ScoreMotus";
+const char* const kSqlEcrireScore = "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, ?3, 0) "
+                                    "ON CONFLICT(PseudoCle) DO UPDATE SET score = excluded.score";
+const char* const kSqlEcrireMotus = "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, 0, ?3) "
+                                    "ON CONFLICT(PseudoCle) DO UPDATE SET ScoreMotus = excluded.ScoreMotus";
 const char* const kSqlAjouterMotus =
     "INSERT INTO Scores(Pseudo, PseudoCle, score, ScoreMotus) VALUES(?1, ?2, 0, ?3) "
     "ON CONFLICT(PseudoCle) DO UPDATE SET ScoreMotus = COALESCE(ScoreMotus, 0) + excluded.ScoreMotus";
@@ -40,9 +38,15 @@ std::string SqlSeuil(const std::string& colonne) {
 std::string SqlTop(const std::string& colonne) {
     const std::string s = "COALESCE(" + colonne + ", 0)";
     return "SELECT Pseudo, s FROM ("
-           " SELECT * FROM (SELECT Id, Pseudo, " + s + " AS s FROM Scores ORDER BY Id LIMIT 20)"
-           " UNION SELECT Id, Pseudo, " + s + " FROM Scores WHERE " + s + " > ?1"
-           " UNION SELECT * FROM (SELECT Id, Pseudo, " + s + " FROM Scores WHERE " + s + " = ?1 ORDER BY Id LIMIT 20)"
+           " SELECT * FROM (SELECT Id, Pseudo, " +
+           s +
+           " AS s FROM Scores ORDER BY Id LIMIT 20)"
+           " UNION SELECT Id, Pseudo, " +
+           s + " FROM Scores WHERE " + s +
+           " > ?1"
+           " UNION SELECT * FROM (SELECT Id, Pseudo, " +
+           s + " FROM Scores WHERE " + s +
+           " = ?1 ORDER BY Id LIMIT 20)"
            ") ORDER BY Id";
 }
 
@@ -80,8 +84,8 @@ Scores::Scores(std::unique_ptr<BaseDonnees> BaseScores, Services& services, Sort
     : services_(services), sortie_(sortie), BaseScores_(std::move(BaseScores)),
       lireScore_(BaseScores_->Prepare(kSqlLireScore)), lireMotus_(BaseScores_->Prepare(kSqlLireMotus)),
       ecrireScore_(BaseScores_->Prepare(kSqlEcrireScore)), ecrireMotus_(BaseScores_->Prepare(kSqlEcrireMotus)),
-      ajouterMotus_(BaseScores_->Prepare(kSqlAjouterMotus)),
-      lireSeuil_{BaseScores_->Prepare(SqlSeuil("score")), BaseScores_->Prepare(SqlSeuil("ScoreMotus"))},
+      ajouterMotus_(BaseScores_->Prepare(kSqlAjouterMotus)), lireSeuil_{BaseScores_->Prepare(SqlSeuil("score")),
+                                                                        BaseScores_->Prepare(SqlSeuil("ScoreMotus"))},
       lireTop_{BaseScores_->Prepare(SqlTop("score")), BaseScores_->Prepare(SqlTop("ScoreMotus"))} {}
 
 Scores::~Scores() = default;
@@ -181,7 +185,8 @@ void Scores::AfficheTop(const std::string& demandeur, Colonne colonne) {
     }
 
     if (TabScoresTop.empty()) {
-        sortie_.EnvoiMessagePrive(demandeur, motus ? "La liste de scores Motus est vide." : "La liste de scores est vide.");
+        sortie_.EnvoiMessagePrive(demandeur,
+                                  motus ? "La liste de scores Motus est vide." : "La liste de scores est vide.");
         return;
     }
 
@@ -207,10 +212,11 @@ void Scores::Envoiscores(const std::string& demandeur) {
 
 bool Scores::ImporteAncienScores() {
     const std::string fichier = CheminAppli() + "/scores.txt";
-    const int reponse = services_.dialogues.MsgBox(
-        "Un fichier scores de la version précédente a été trouvé."_cp + kCrLf +
-            " Voulez-vous l'importer dans le fichier scores actuel ?" + kCrLf + " Il sera ensuite effacé de toutes façons. "_cp,
-        vbYesNoCancel | vbQuestion, "Import ancien fichier scores ?");
+    const int reponse =
+        services_.dialogues.MsgBox("Un fichier scores de la version précédente a été trouvé."_cp + kCrLf +
+                                       " Voulez-vous l'importer dans le fichier scores actuel ?" + kCrLf +
+                                       " Il sera ensuite effacé de toutes façons. "_cp,
+                                   vbYesNoCancel | vbQuestion, "Import ancien fichier scores ?");
     if (reponse == vbCancel) return false;
 
     if (reponse == vbYes) {
@@ -241,8 +247,8 @@ fs::path Scores::DossierBureau() {
 
 void Scores::ExporteScoresTxt() {
     const QDate aujourdhui = services_.horloge.Date();
-    const std::string nom = "Scores" + DeuxChiffres(aujourdhui.day()) + "-" + DeuxChiffres(aujourdhui.month()) +
-                            "-" + std::to_string(aujourdhui.year()) + ".txt";
+    const std::string nom = "Scores" + DeuxChiffres(aujourdhui.day()) + "-" + DeuxChiffres(aujourdhui.month()) + "-" +
+                            std::to_string(aujourdhui.year()) + ".txt";
 
     const std::vector<LigneScores> lignes = LignesScores();
     std::string texte = "Scores des jeux autres que Motus" + kCrLf + kCrLf;
@@ -261,7 +267,8 @@ void Scores::ExporteScoresTxt() {
                                    "Erreur !");
         return;
     }
-    services_.dialogues.MsgBox("Votre fichier scores en TXT a été créé sur votre bureau,"_cp + kCrLf + " sous le nom " + nom,
+    services_.dialogues.MsgBox("Votre fichier scores en TXT a été créé sur votre bureau,"_cp + kCrLf + " sous le nom " +
+                                   nom,
                                vbInformation, "Exportation réussie"_cp);
 }
 

@@ -44,8 +44,10 @@ std::int64_t EntierDuTexte(const std::string& texte) {
 
 std::int64_t EntierDuReel(double d) {
     if (std::isnan(d)) return 0;
-    if (d >= static_cast<double>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
-    if (d <= static_cast<double>(std::numeric_limits<std::int64_t>::min())) return std::numeric_limits<std::int64_t>::min();
+    if (d >= static_cast<double>(std::numeric_limits<std::int64_t>::max()))
+        return std::numeric_limits<std::int64_t>::max();
+    if (d <= static_cast<double>(std::numeric_limits<std::int64_t>::min()))
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(d);
 }
 
@@ -178,8 +180,7 @@ Requete BaseDonnees::Prepare(const std::string& sql) {
 int BaseDonnees::Execute(const std::string& sql, std::initializer_list<Valeur> valeurs) {
     Requete requete = Prepare(sql);
     requete.Lie(valeurs);
-    while (requete.Suivante()) {
-    }
+    while (requete.Suivante()) {}
     return base_->getChanges();
 }
 
@@ -215,9 +216,7 @@ std::vector<std::string> BaseDonnees::Colonnes(const std::string& table) {
 
 // ---- Transaction ----
 
-Transaction::Transaction(BaseDonnees& base) : base_(base) {
-    base_.ExecuteScript("BEGIN");
-}
+Transaction::Transaction(BaseDonnees& base) : base_(base) { base_.ExecuteScript("BEGIN"); }
 
 Transaction::~Transaction() {
     if (terminee_) return;

@@ -105,7 +105,10 @@ void ClientChat::ActiveMicro(bool actif) {
     Signale();
 }
 
-bool ClientChat::MicroActif() const { const std::lock_guard verrou(table_.Verrou()); return table_.IsWindowEnabled(micro_); }
+bool ClientChat::MicroActif() const {
+    const std::lock_guard verrou(table_.Verrou());
+    return table_.IsWindowEnabled(micro_);
+}
 
 void ClientChat::ClicEnvoi() {
     const std::lock_guard verrou(table_.Verrou());
@@ -202,7 +205,10 @@ void ClientChat::AmiDejaEnregistre() {
     Ecrit(Anglais() ? "User is already exists" : "Utilisateur déjà enregistré"_cp, "");
 }
 
-void ClientChat::AjouteLigneBrute(const std::string& ligne) { const std::lock_guard verrou(table_.Verrou()); AjouteAuSalon(ligne + "\r\n"); }
+void ClientChat::AjouteLigneBrute(const std::string& ligne) {
+    const std::lock_guard verrou(table_.Verrou());
+    AjouteAuSalon(ligne + "\r\n");
+}
 
 void ClientChat::DefinitRegardes(const std::string& pseudo, std::vector<std::string> regardes) {
     const std::lock_guard verrou(table_.Verrou());

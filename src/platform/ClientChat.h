@@ -32,23 +32,23 @@ enum class DispositionClient {
 enum class FormeArrivee { Anglais, Francais, Webcam };
 
 struct ReglagesClientChat {
-    std::string pseudoRobot = "Robot";       // the robot's nickname in the room
-    std::string suffixeRobot = "  ";         // between the robot's nickname and ":" in its lines
-    std::string suffixeAutres = "  ";        // between another user's nickname and ":"
-    bool echoRobot = true;                   // false: the robot's lines never show up
-    bool horodatage = false;                 // "(HH:MM) " in front of each new line
+    std::string pseudoRobot = "Robot"; // the robot's nickname in the room
+    std::string suffixeRobot = "  ";   // between the robot's nickname and ":" in its lines
+    std::string suffixeAutres = "  ";  // between another user's nickname and ":"
+    bool echoRobot = true;             // false: the robot's lines never show up
+    bool horodatage = false;           // "(HH:MM) " in front of each new line
     LangueClient langue = LangueClient::Anglais;
-    std::string titre = "Chat - Salon x";    // title of the browser frame
+    std::string titre = "Chat - Salon x"; // title of the browser frame
     std::string adresse = "http://127.0.0.1/room/x";
-    std::size_t maxLignes = 2000;            // the room text keeps at most this many lines
-    std::size_t maxOctets = 200 * 1024;      // and this many bytes, dropping whole oldest lines
+    std::size_t maxLignes = 2000;       // the room text keeps at most this many lines
+    std::size_t maxOctets = 200 * 1024; // and this many bytes, dropping whole oldest lines
 };
 
 // One click on send with a non-empty input box.
 struct EnvoiClient {
     std::string texte;
     QDateTime instant;
-    bool commande = false;  // began with "/": taken by the platform, not shown
+    bool commande = false;   // began with "/": taken by the platform, not shown
     std::string motCommande; // for a command: the word after "/", lower-case ("msg", "kick"...)
 };
 
@@ -56,8 +56,7 @@ class ClientChat {
 public:
     // The table must outlive the client. Without a clock, the real one stamps lines and sends.
     explicit ClientChat(TableFenetres& table, ReglagesClientChat reglages = {},
-                        DispositionClient disposition = DispositionClient::Normale,
-                        const Horloge* horloge = nullptr);
+                        DispositionClient disposition = DispositionClient::Normale, const Horloge* horloge = nullptr);
     ~ClientChat();
     ClientChat(const ClientChat&) = delete;
     ClientChat& operator=(const ClientChat&) = delete;
@@ -66,19 +65,19 @@ public:
     const ReglagesClientChat& Reglages() const { return reglages_; }
 
     // --- Handles (0 when the layout has no such window) ---
-    Hwnd hHaut() const { return haut_; }          // the browser frame (top-level)
-    Hwnd hAdresse() const { return adresse_; }    // the address box
-    Hwnd hPanneau() const { return panneau_; }    // the chat panel, where the picker must land
-    Hwnd hTexte() const { return texte_; }        // "RichEdit20W": the room text
-    Hwnd hSaisie() const { return saisie_; }      // "Edit": the input box
-    Hwnd hEnvoi() const { return envoi_; }        // first "Button": send
-    Hwnd hMicro() const { return micro_; }        // eighth "Button": talk
+    Hwnd hHaut() const { return haut_; }       // the browser frame (top-level)
+    Hwnd hAdresse() const { return adresse_; } // the address box
+    Hwnd hPanneau() const { return panneau_; } // the chat panel, where the picker must land
+    Hwnd hTexte() const { return texte_; }     // "RichEdit20W": the room text
+    Hwnd hSaisie() const { return saisie_; }   // "Edit": the input box
+    Hwnd hEnvoi() const { return envoi_; }     // first "Button": send
+    Hwnd hMicro() const { return micro_; }     // eighth "Button": talk
     static constexpr int kBoutons = 14;
     static constexpr int kRangMicro = 8;
 
     // --- What happened ---
     const std::string& Texte() const { return salle_; } // the room text, CR LF after each line
-    std::vector<std::string> Lignes() const;           // its complete lines
+    std::vector<std::string> Lignes() const;            // its complete lines
     const std::vector<EnvoiClient>& Envois() const { return envois_; }
     void EffaceEnvois() {
         const std::lock_guard verrou(table_.Verrou());
@@ -122,8 +121,7 @@ private:
     void ClicEnvoi();
     void ClicMicro();
     void Commande(const std::string& mot, const std::string& argument);
-    void ReponseListe(const std::string& entete, const std::string& marqueVide,
-                      const std::vector<std::string>& noms);
+    void ReponseListe(const std::string& entete, const std::string& marqueVide, const std::vector<std::string>& noms);
     // One line with its continuation lines, stamped when asked.
     void Ecrit(const std::string& debut, const std::string& texte);
     void AjouteAuSalon(const std::string& bloc);

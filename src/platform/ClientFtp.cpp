@@ -52,7 +52,8 @@ bool ClientFtp::Ouvre(const ParametresFtp& parametres) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(parametres.delaiConnexionMs));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(parametres.delaiSilenceMs / 1000)));
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, static_cast<long>(parametres.delaiSilenceMs / 1000)));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     std::max(1L, static_cast<long>(parametres.delaiSilenceMs / 1000)));
     // Passive mode (curl's default: no PORT address), image type, RETR of the name as given.
     curl_easy_setopt(c, CURLOPT_FTPPORT, static_cast<const char*>(nullptr));
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
@@ -91,8 +92,7 @@ bool ClientFtp::Recupere(const std::string& nomDistant, const fs::path& cible) {
     if (!c || nomDistant.empty()) return false;
     char* echappe = curl_easy_escape(c, nomDistant.data(), static_cast<int>(nomDistant.size()));
     if (!echappe) return false;
-    const std::string url =
-        "ftp://" + Hote(parametres_.hote) + ":" + std::to_string(parametres_.port) + "/" + echappe;
+    const std::string url = "ftp://" + Hote(parametres_.hote) + ":" + std::to_string(parametres_.port) + "/" + echappe;
     curl_free(echappe);
     FichierRemplacant fichier(cible);
     return Execute(url, &fichier) && fichier.Installe();

@@ -27,16 +27,14 @@ QHostAddress AdresseLocale(const std::string& adresse) {
 
 DatagrammesUdp::DatagrammesUdp() : socket_(std::make_unique<QUdpSocket>()) {
     QObject::connect(socket_.get(), &QUdpSocket::readyRead, socket_.get(), [this] { LitEnAttente(); });
-    QObject::connect(socket_.get(), &QUdpSocket::errorOccurred, socket_.get(),
-                     [this](QAbstractSocket::SocketError e) {
-                         // A bind that fails is the caller's to judge, not an error of the link.
-                         if (enLiaison_) return;
-                         // Reported after the call that failed has returned, as a socket event.
-                         const std::string texte = DepuisQString(socket_->errorString());
-                         QMetaObject::invokeMethod(
-                             socket_.get(), [this, e, texte] { Signale(static_cast<int>(e), texte); },
-                             Qt::QueuedConnection);
-                     });
+    QObject::connect(socket_.get(), &QUdpSocket::errorOccurred, socket_.get(), [this](QAbstractSocket::SocketError e) {
+        // A bind that fails is the caller's to judge, not an error of the link.
+        if (enLiaison_) return;
+        // Reported after the call that failed has returned, as a socket event.
+        const std::string texte = DepuisQString(socket_->errorString());
+        QMetaObject::invokeMethod(
+            socket_.get(), [this, e, texte] { Signale(static_cast<int>(e), texte); }, Qt::QueuedConnection);
+    });
 }
 
 DatagrammesUdp::~DatagrammesUdp() {
@@ -72,8 +70,8 @@ bool DatagrammesUdp::Envoie(const std::string& octets, const std::string& adress
     if (!Ouvert()) return false;
     const QHostAddress cible(VersQString(adresse));
     if (cible.isNull() || port <= 0 || port > 65535) return false;
-    const qint64 n = socket_->writeDatagram(octets.data(), static_cast<qint64>(octets.size()), cible,
-                                            static_cast<quint16>(port));
+    const qint64 n =
+        socket_->writeDatagram(octets.data(), static_cast<qint64>(octets.size()), cible, static_cast<quint16>(port));
     return n == static_cast<qint64>(octets.size());
 }
 

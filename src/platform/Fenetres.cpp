@@ -90,13 +90,25 @@ void TableFenetres::PoseCrochetTexte(Hwnd h, std::function<void()> crochet) {
     if (Fenetre* f = Trouve(h)) f->crochetTexte = std::move(crochet);
 }
 
-bool TableFenetres::IsWindow(Hwnd h) const { const std::lock_guard verrou(verrou_); return Trouve(h) != nullptr; }
+bool TableFenetres::IsWindow(Hwnd h) const {
+    const std::lock_guard verrou(verrou_);
+    return Trouve(h) != nullptr;
+}
 
-void TableFenetres::PoseEcran(const EcranFenetres* ecran) { const std::lock_guard verrou(verrou_); ecran_ = ecran; }
+void TableFenetres::PoseEcran(const EcranFenetres* ecran) {
+    const std::lock_guard verrou(verrou_);
+    ecran_ = ecran;
+}
 
-void TableFenetres::FixeCurseur(std::optional<QPoint> position) { const std::lock_guard verrou(verrou_); curseur_ = position; }
+void TableFenetres::FixeCurseur(std::optional<QPoint> position) {
+    const std::lock_guard verrou(verrou_);
+    curseur_ = position;
+}
 
-void TableFenetres::FixeFenetreAuPoint(QPoint point, Hwnd h) { const std::lock_guard verrou(verrou_); points_[{point.x(), point.y()}] = h; }
+void TableFenetres::FixeFenetreAuPoint(QPoint point, Hwnd h) {
+    const std::lock_guard verrou(verrou_);
+    points_[{point.x(), point.y()}] = h;
+}
 
 Hwnd TableFenetres::FindWindowEx(Hwnd parent, Hwnd apres, std::string_view classe) const {
     const std::lock_guard verrou(verrou_);

@@ -42,7 +42,8 @@ void EffaceRestes(const fs::path& cible) {
     std::error_code ec;
     for (fs::directory_iterator it(Dossier(cible), ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string nom = Utf8VersCp1252(it->path().filename().string());
-        if (nom.size() <= prefixe.size() || !EgalSansCasseCp1252(std::string_view(nom).substr(0, prefixe.size()), prefixe))
+        if (nom.size() <= prefixe.size() ||
+            !EgalSansCasseCp1252(std::string_view(nom).substr(0, prefixe.size()), prefixe))
             continue;
         const auto pid = PidDuNom(std::string_view(nom).substr(prefixe.size()));
         if (!pid || (*pid != ::getpid() && ProcessusVivant(*pid))) continue;

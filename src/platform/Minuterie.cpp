@@ -60,7 +60,8 @@ void OrdonnanceurVirtuel::Avance(std::int64_t ms) {
     for (;;) {
         MinuterieVirtuelle* prochaine = nullptr;
         for (auto* m : minuteries_)
-            if (m->actif_ && m->intervalle_ > 0 && m->echeance_ <= fin && (!prochaine || m->echeance_ < prochaine->echeance_))
+            if (m->actif_ && m->intervalle_ > 0 && m->echeance_ <= fin &&
+                (!prochaine || m->echeance_ < prochaine->echeance_))
                 prochaine = m;
         if (!prochaine) break;
         if (prochaine->echeance_ > horloge_.MonotoneMs()) horloge_.Avance(prochaine->echeance_ - horloge_.MonotoneMs());

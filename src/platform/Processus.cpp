@@ -86,9 +86,7 @@ bool AttendFin(int pid, std::uint64_t debut, int delaiMs) {
 
 } // namespace
 
-int TableProcessusLinux::PidCourant() const {
-    return static_cast<int>(::getpid());
-}
+int TableProcessusLinux::PidCourant() const { return static_cast<int>(::getpid()); }
 
 std::optional<InfoProcessus> TableProcessusLinux::Info(int pid) const {
     if (pid <= 0) return std::nullopt;
@@ -123,8 +121,7 @@ std::optional<std::vector<InfoProcessus>> TableProcessusLinux::Liste() const {
     std::vector<InfoProcessus> liste;
     while (const dirent* entree = ::readdir(dossier.get())) {
         const std::string nom = entree->d_name;
-        if (nom.empty() || !std::all_of(nom.begin(), nom.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
+        if (nom.empty() || !std::all_of(nom.begin(), nom.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
         const long pid = std::strtol(nom.c_str(), nullptr, 10);
         if (pid <= 0 || pid > 0x7fffffff) continue;
         if (auto info = Info(static_cast<int>(pid))) liste.push_back(std::move(*info));

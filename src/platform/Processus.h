@@ -10,13 +10,13 @@ namespace zq {
 
 struct InfoProcessus {
     int pid = 0;
-    std::string cheminExe;      // target of /proc/<pid>/exe
-    std::string nomExe;         // its last component
-    bool fichierConnu = false;  // device and inode below are valid
+    std::string cheminExe;     // target of /proc/<pid>/exe
+    std::string nomExe;        // its last component
+    bool fichierConnu = false; // device and inode below are valid
     std::uint64_t peripherique = 0;
     std::uint64_t inode = 0;
-    unsigned uid = 0;           // real user id
-    std::uint64_t debut = 0;    // start time, in clock ticks since boot
+    unsigned uid = 0;        // real user id
+    std::uint64_t debut = 0; // start time, in clock ticks since boot
 };
 
 class TableProcessus {

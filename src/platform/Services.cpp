@@ -42,9 +42,7 @@ void SommeilVirtuel::Dors(int ms) {
     if (horloge_ && ms > 0) horloge_->Avance(ms);
 }
 
-std::int64_t SommeilVirtuel::Total() const {
-    return std::accumulate(pauses_.begin(), pauses_.end(), std::int64_t{0});
-}
+std::int64_t SommeilVirtuel::Total() const { return std::accumulate(pauses_.begin(), pauses_.end(), std::int64_t{0}); }
 
 double HasardScripte::Tirage() {
     if (script_.empty()) return reste_.Tirage();

@@ -13,8 +13,7 @@ namespace zq {
 Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
     : services(s), plateforme(p), installation(std::move(inst)), sortie(services, poignees, textes),
       attachement(services, poignees, etat, textes, sortie, plateforme.sonde, installation.IdRobot()),
-      historique(services.horloge, reglages, etat),
-      traitement(etat, reglages, historique, aiguillage),
+      historique(services.horloge, reglages, etat), traitement(etat, reglages, historique, aiguillage),
       lecture(services, poignees, sortie, reglages, veille, historique, aiguillage,
               [this](const std::string& ligne) { traitement.traiteligne(ligne); }),
       journal(services.horloge), relais(sortie, services.sommeil, droits, services.fenetres, poignees),
@@ -26,16 +25,17 @@ Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
       annonces(services.minuteries, sortie, etat, reglagesAnnonces, BasculeEspace),
       modPart(reglagesModPart, vueModPart, sortie, services),
       misesAJour(plateforme.ftp, ParametresFtpServeur(installation)),
-      lienServeur(plateforme.socket, services.dialogues, sortie, misesAJour, attachement,
-                  ParametresLien::Depuis(installation), reglagesLien,
-                  AppelsLienServeur{[this] {
-                                        return modele ? FenetreRapportee{modele->hWndReglages(), modele->TitreFenetre()}
-                                                      : FenetreRapportee{};
-                                    },
-                                    [this](const std::string& texte) { services.dialogues.Notifie(texte); },
-                                    [this] {
-                                        if (MessageTransmisSupport) MessageTransmisSupport();
-                                    }}),
+      lienServeur(
+          plateforme.socket, services.dialogues, sortie, misesAJour, attachement, ParametresLien::Depuis(installation),
+          reglagesLien,
+          AppelsLienServeur{
+              [this] {
+                  return modele ? FenetreRapportee{modele->hWndReglages(), modele->TitreFenetre()} : FenetreRapportee{};
+              },
+              [this](const std::string& texte) { services.dialogues.Notifie(texte); },
+              [this] {
+                  if (MessageTransmisSupport) MessageTransmisSupport();
+              }}),
       veilleChat(services, poignees, etat, veille, sortie, attachement, reglagesVeille, *this,
                  [this](const std::string& message) { lienServeur.EnvoiSocket(message); }),
       aleatoire(services.hasard) {
@@ -48,9 +48,13 @@ Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
 }
 
 Jeux::Jeux(Robot& r)
-    : questions(r.reglagesJeux, r.vueJeux, r.aleatoire),
-      liens{r.sortie, r.textes, *r.scores, r.reglagesJeux, r.services.minuteries, r.QuestionPiegeArmee,
-            r.veille.CompteurInactivite},
+    : questions(r.reglagesJeux, r.vueJeux, r.aleatoire), liens{r.sortie,
+                                                               r.textes,
+                                                               *r.scores,
+                                                               r.reglagesJeux,
+                                                               r.services.minuteries,
+                                                               r.QuestionPiegeArmee,
+                                                               r.veille.CompteurInactivite},
       quiz(liens, questions), qcm(liens, questions, r.traitement.DernierRepondantQcm),
       lanceurs(quiz, qcm, questions, r.sortie, r.textes, r.reglagesJeux, r.vueJeux, r.services.sommeil),
       commandes(lanceurs, quiz, qcm, *r.scores, r.sortie, r.textes),
@@ -69,9 +73,9 @@ Jeux::Jeux(Robot& r)
 
 Telec::Telec(Robot& r)
     : motsDePasse(*r.modele, r.reglagesFenetre),
-      reglages(*r.modele, SourcesTelec{r.jeux->lanceurs, r.jeux->questions, r.reglagesJeux, r.jeux->qcm, r.jeux->quiz,
-                                       r.jeux->fouras, r.jeux->mots, r.jeux->maths, r.jeux->motus, r.etat,
-                                       r.reglagesLien}),
+      reglages(*r.modele,
+               SourcesTelec{r.jeux->lanceurs, r.jeux->questions, r.reglagesJeux, r.jeux->qcm, r.jeux->quiz,
+                            r.jeux->fouras, r.jeux->mots, r.jeux->maths, r.jeux->motus, r.etat, r.reglagesLien}),
       miseAJour(reglages, r.services.hasard),
       contenus(r.droits, *r.scores, r.textes, r.reglagesFenetre.CommandesDemarrage,
                AppelsContenus{[&r] { r.annonces.LitAnnonces(); }, [&r] { r.accueil.LitSalutsPerso(); },
@@ -157,8 +161,10 @@ void Robot::CreeModele() {
         AppelsReglages{[this](const std::string& nom, bool modal) {
                            if (OuvreFenetre) OuvreFenetre(nom, modal);
                        },
-                       [] { ContenusTelec::CreeExempleAnnonces(); }, [] { ContenusTelec::CreeExempleMsgAccueil(); },
-                       [] { ContenusTelec::CreeExempleMsgAccueilPers(); }, [] { ContenusTelec::CreeExempleMsgPers(); },
+                       [] { ContenusTelec::CreeExempleAnnonces(); },
+                       [] { ContenusTelec::CreeExempleMsgAccueil(); },
+                       [] { ContenusTelec::CreeExempleMsgAccueilPers(); },
+                       [] { ContenusTelec::CreeExempleMsgPers(); },
                        [] {
                            QMetaObject::invokeMethod(
                                QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);

@@ -1,7 +1,5 @@
 #pragma once
 // The robot's context object: the services and every part of the robot, wired once.
-#include "robot/EffetsRobot.h"
-#include "robot/VuesReglages.h"
 #include "core/Aleatoire.h"
 #include "core/Installation.h"
 #include "games/CommandesJeux.h"
@@ -14,9 +12,9 @@
 #include "games/MiniJeux.h"
 #include "games/MotsMeles.h"
 #include "games/Motus.h"
+#include "games/Qcm.h"
 #include "games/QuestionPiege.h"
 #include "games/QuestionsFichiers.h"
-#include "games/Qcm.h"
 #include "games/Quiz.h"
 #include "games/ReglagesJeux.h"
 #include "games/Scores.h"
@@ -26,6 +24,8 @@
 #include "platform/Processus.h"
 #include "platform/Son.h"
 #include "platform/SondeHote.h"
+#include "robot/EffetsRobot.h"
+#include "robot/VuesReglages.h"
 #include "room/Accueil.h"
 #include "room/Aiguillage.h"
 #include "room/Annonces.h"
@@ -48,11 +48,11 @@
 #include "room/SortieSalle.h"
 #include "room/TraitementLigne.h"
 #include "room/Veille.h"
+#include "settings/ModeleReglages.h"
 #include "telec/ContenusTelec.h"
 #include "telec/LienTelec.h"
-#include "settings/ModeleReglages.h"
-#include "telec/MotPasseTelec.h"
 #include "telec/MiseAJourTelec.h"
+#include "telec/MotPasseTelec.h"
 #include "telec/ReglagesTelecModele.h"
 
 #include <functional>

@@ -85,9 +85,9 @@ void AccueilEntrants::TraiteEntree(const std::string& ligne) {
     if (veille_.JeuxEnPause) {
         sommeil.Dors(500);
         if (suites_.JeuxPausesParAdmin())
-            sortie_.EnvoiTexteSalon(pseudo + ", les jeux sont en pause, arrêtés par un admin. Demandez lui pour les relancer !"_cp);
-        else
-            sortie_.EnvoiTexteSalon(pseudo + ", les jeux sont en pause, tapez !play pour les relancer");
+            sortie_.EnvoiTexteSalon(
+                pseudo + ", les jeux sont en pause, arrêtés par un admin. Demandez lui pour les relancer !"_cp);
+        else sortie_.EnvoiTexteSalon(pseudo + ", les jeux sont en pause, tapez !play pour les relancer");
     }
 
     if (suites_.VoteEnCours()) {
@@ -132,8 +132,7 @@ void AccueilEntrants::LitSalutsPerso() {
         const std::string pseudo = ini.Lit("Pseudo", cle);
         if (pseudo.empty()) break;
         // The editor keeps "=" of a nick as "µ", since "=" ends an ini key.
-        tabSalutPerso_.push_back(
-            {UCase(Replace(pseudo, "µ"_cp, "=")), ini.Lit("Annonce", cle), ini.Lit("Mode", cle)});
+        tabSalutPerso_.push_back({UCase(Replace(pseudo, "µ"_cp, "=")), ini.Lit("Annonce", cle), ini.Lit("Mode", cle)});
     }
     sansSalutPerso_ = tabSalutPerso_.empty();
 }

@@ -44,7 +44,7 @@ public:
 struct SalutPerso {
     std::string Pseudo; // upper-cased
     std::string Annonce;
-    std::string Mode;   // "Public" or "Perso"
+    std::string Mode; // "Public" or "Perso"
     bool operator==(const SalutPerso&) const = default;
 };
 
@@ -52,9 +52,9 @@ class AccueilEntrants final : public Accueil {
 public:
     static constexpr int MaxSalutsPerso = 200;
 
-    AccueilEntrants(Services& services, const PoigneesChat& poignees, const EtatSalle& etat,
-                    const TextesLangue& textes, SortieSalle& sortie, const Droits& droits,
-                    const VeilleSalle& veille, LecteurSon& son, ReglagesAccueil& reglages, SuitesAccueil& suites);
+    AccueilEntrants(Services& services, const PoigneesChat& poignees, const EtatSalle& etat, const TextesLangue& textes,
+                    SortieSalle& sortie, const Droits& droits, const VeilleSalle& veille, LecteurSon& son,
+                    ReglagesAccueil& reglages, SuitesAccueil& suites);
 
     void TraiteEntree(const std::string& ligne) override;
 

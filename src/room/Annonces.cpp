@@ -45,8 +45,8 @@ void Annonces::annonce_Timer() {
     index_ = index_ >= nb ? 1 : index_ + 1;
     compteur_ = 1;
     // Continuation lines line up under the text that follows the robot's nick in the room.
-    std::string texte = Replace(tabAnnonces_[static_cast<std::size_t>(index_ - 1)], "$",
-                                "\r\n" + Space(Len(etat_.PseudoRobot)));
+    std::string texte =
+        Replace(tabAnnonces_[static_cast<std::size_t>(index_ - 1)], "$", "\r\n" + Space(Len(etat_.PseudoRobot)));
     if (nb == 1 && basculeEspace_) texte += " ";
     sortie_.AjouteFileEnvoi(texte);
 }

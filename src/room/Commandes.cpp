@@ -183,12 +183,9 @@ void DispatcheurCommandes::Noirs(const Appel& a) { effets->Noirs(a.pseudo, a.mot
 void DispatcheurCommandes::Recidive(const Appel& a) { effets->Recidive(a.pseudo, a.motCle); }
 
 void DispatcheurCommandes::Telec(const Appel& a) {
-    if (!reglages_.TelecActive)
-        sortie_.EnvoiMessagePrive(a.pseudo, "Erreur : Télécommande non autorisée :-("_cp);
-    else if (a.niveau == 1)
-        sortie_.EnvoiMessagePrive(a.pseudo, "Code pour connecter la télécommande : "_cp + idRobot_);
-    else
-        RefusB(a);
+    if (!reglages_.TelecActive) sortie_.EnvoiMessagePrive(a.pseudo, "Erreur : Télécommande non autorisée :-("_cp);
+    else if (a.niveau == 1) sortie_.EnvoiMessagePrive(a.pseudo, "Code pour connecter la télécommande : "_cp + idRobot_);
+    else RefusB(a);
 }
 
 void DispatcheurCommandes::FourasOn(const Appel& a) { effets->FourasOn(a.pseudo); }

@@ -54,7 +54,7 @@ struct ReglagesSalle {
 // Shared with the watchdog and the pause commands.
 struct VeilleSalle {
     bool JeuxEnPause = false;
-    int CompteurVeille = 0; // ticks without seeing the robot's last text come back
+    int CompteurVeille = 0;     // ticks without seeing the robot's last text come back
     int CompteurInactivite = 0; // seconds without a right answer
 };
 

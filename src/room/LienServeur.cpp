@@ -37,7 +37,7 @@ bool LienServeur::InitSock() {
         }
     }
     adresseServeur_ = parametres_.AdresseServeur.empty() ? ResoutAdresse(parametres_.HoteServeur)
-                                                          : ResoutAdresse(parametres_.AdresseServeur);
+                                                         : ResoutAdresse(parametres_.AdresseServeur);
     return true;
 }
 
@@ -83,8 +83,7 @@ void LienServeur::Socket_DataArrival(const Datagramme& datagramme) {
 
 void LienServeur::Socket_Error(int numero, const std::string& description) {
     // From a socket event: the box must not block the robot.
-    dialogues_.Notifie("Erreur avec le socket! & vbcrlf # " + std::to_string(numero) + "\r\n" + description,
-                       vbOKOnly);
+    dialogues_.Notifie("Erreur avec le socket! & vbcrlf # " + std::to_string(numero) + "\r\n" + description, vbOKOnly);
     socket_.Ferme();
 }
 

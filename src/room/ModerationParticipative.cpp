@@ -113,7 +113,8 @@ void ModerationParticipative::TraiteVote(const std::string& texte, const std::st
         return;
     }
     if (!EstMsgPrive && !reglages_.VotesNoirsComptent) {
-        sortie_.EnvoiTexteSalon("(st) " + votant + " les votes ne sont pas autorisés en public, votez en privé svp ! (st)"_cp);
+        sortie_.EnvoiTexteSalon("(st) " + votant +
+                                " les votes ne sont pas autorisés en public, votez en privé svp ! (st)"_cp);
         return;
     }
     const long fin = InStr(texte, ", vote");
@@ -124,19 +125,15 @@ void ModerationParticipative::TraiteVote(const std::string& texte, const std::st
     const std::string r = VoteSanctionParticipative(cible, votant);
     const std::string acceptee = "accepté|"_cp;
     if (r == "deja") {
-        if (EstMsgPrive)
-            sortie_.EnvoiTexteSalon("(st)" + votant + ", vous avez déjà voté contre cet user ! (st)"_cp);
-        else
-            sortie_.EnvoiTexteSalon("(st)" + votant + ", vous avez déjà voté contre "_cp + cible + " ! (st)");
+        if (EstMsgPrive) sortie_.EnvoiTexteSalon("(st)" + votant + ", vous avez déjà voté contre cet user ! (st)"_cp);
+        else sortie_.EnvoiTexteSalon("(st)" + votant + ", vous avez déjà voté contre "_cp + cible + " ! (st)");
     } else if (r == "plusde5") {
         sortie_.EnvoiTexteSalon("Modération participative : nombre maxi de votants contre un seul user atteint!"_cp);
     } else if (Left(r, Len(acceptee)) == acceptee) {
         const std::string n = Mid(r, Len(acceptee) + 1);
         const std::string total = n + "/" + Str(reglages_.NbVotesSanction) + ".";
-        if (EstMsgPrive)
-            sortie_.EnvoiTexteSalon(votant + " : vote pris en compte, " + total);
-        else
-            sortie_.EnvoiTexteSalon(votant + " : vote contre " + cible + " pris en compte, " + total);
+        if (EstMsgPrive) sortie_.EnvoiTexteSalon(votant + " : vote pris en compte, " + total);
+        else sortie_.EnvoiTexteSalon(votant + " : vote contre " + cible + " pris en compte, " + total);
     } else if (r == "tableau plein") {
         sortie_.EnvoiTexteSalon("Modération participative : vote refusé, nombre maximum atteint !"_cp);
     } else if (Left(r, 7) == "action|") {
@@ -244,7 +241,8 @@ void ModerationParticipative::ModPart(const std::string& pseudo, bool enService)
             return;
         }
         MetEnService();
-        sortie_.EnvoiMessagePrive(pseudo, "Modération participative mise en service ! Tapez !MODAIDE pour les réglages."_cp);
+        sortie_.EnvoiMessagePrive(pseudo,
+                                  "Modération participative mise en service ! Tapez !MODAIDE pour les réglages."_cp);
     } else {
         if (!reglages_.AvecModPart) {
             sortie_.EnvoiMessagePrive(
@@ -301,8 +299,8 @@ void ModerationParticipative::Action(const std::string& pseudo, const std::strin
     int n = 0;
     if (!ValeurReglage(pseudo, motCle, 6, n)) return;
     if (n < 1 || n > 3) {
-        sortie_.EnvoiMessagePrive(
-            pseudo, "Erreur de syntaxe : le choix d'actions est 1 = Bloc micro, 2 = punish, 3 = kick");
+        sortie_.EnvoiMessagePrive(pseudo,
+                                  "Erreur de syntaxe : le choix d'actions est 1 = Bloc micro, 2 = punish, 3 = kick");
         return;
     }
     RegleAction(n);

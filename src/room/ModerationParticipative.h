@@ -48,9 +48,9 @@ private:
 };
 
 struct VoteModPart {
-    std::string Cible;                // empty: free slot
-    std::int32_t HeureDebut = 0;      // whole seconds since midnight at opening or last sanction
-    std::string Action;               // the sanction when opened, or "déjasanctionné"
+    std::string Cible;           // empty: free slot
+    std::int32_t HeureDebut = 0; // whole seconds since midnight at opening or last sanction
+    std::string Action;          // the sanction when opened, or "déjasanctionné"
     std::int16_t NbVotes = 0;
     std::array<std::string, 6> Votants; // 1..5 used; empty: free place
 };
@@ -76,12 +76,12 @@ public:
     const std::array<VoteModPart, NbCibles + 1>& TabVotesModPart() const { return TabVotesModPart_; }
 
     // The settings windows' handlers; each applies at once and writes its key.
-    void MetEnService();  // Option1_Click
-    void MetHorsService(); // Option2_Click
-    void RegleNbVotes(int n);             // OptionNbVote_Click: n votes, 2..5
-    void RegleAction(int index);          // OptionAction_Click: 1 BlockMic, 2 Punish, 3 Kick
-    void RegleRecidive(bool avec);        // OptionPunish1_Click / OptionPunish2_Click
-    void RegleVotesNoirs(bool comptent);  // OptionVoteNoir1_Click / OptionVoteNoir2_Click
+    void MetEnService();                 // Option1_Click
+    void MetHorsService();               // Option2_Click
+    void RegleNbVotes(int n);            // OptionNbVote_Click: n votes, 2..5
+    void RegleAction(int index);         // OptionAction_Click: 1 BlockMic, 2 Punish, 3 Kick
+    void RegleRecidive(bool avec);       // OptionPunish1_Click / OptionPunish2_Click
+    void RegleVotesNoirs(bool comptent); // OptionVoteNoir1_Click / OptionVoteNoir2_Click
 
     // Room commands, rights already checked. motCle: the upper-cased command without its prefix.
     void ModPart(const std::string& pseudo, bool enService);

@@ -15,8 +15,25 @@ enum class Forme {
     Contient,     // ", <order>" anywhere, any case, so that a reason may follow
 };
 
-enum class Action { Matequi, Mateparqui, Bleu, Blocmic, Addniv1, Delniv1, Delniv2, Addniv2, Swmic, Noir, Copy, Msg,
-                    Kick, Ban1, Ban2, Puni, Depuni };
+enum class Action {
+    Matequi,
+    Mateparqui,
+    Bleu,
+    Blocmic,
+    Addniv1,
+    Delniv1,
+    Delniv2,
+    Addniv2,
+    Swmic,
+    Noir,
+    Copy,
+    Msg,
+    Kick,
+    Ban1,
+    Ban2,
+    Puni,
+    Depuni
+};
 
 bool CommenceParSansCasse(const std::string& s, const std::string& debut) {
     return EgalTexte(Left(s, Len(debut)), debut);
@@ -94,7 +111,8 @@ void OrdresModerationPrives::ReponsesAmis(const LigneSalle& l) {
     const bool deja = CommenceParSansCasse(ligne, "Utilisateur déjà enregistré"_cp) ||
                       CommenceParSansCasse(ligne, "User is already exists");
     if (deja && !DemandeurBleu.empty()) {
-        sortie_.EnvoiMessagePrive(DemandeurBleu, "(st) , " + CibleBleu + " est déjà en bleu , il doit juste faire F5 ! (st)"_cp);
+        sortie_.EnvoiMessagePrive(DemandeurBleu,
+                                  "(st) , " + CibleBleu + " est déjà en bleu , il doit juste faire F5 ! (st)"_cp);
         ReponseAmiFaite = true;
     }
 }
@@ -196,7 +214,9 @@ void OrdresModerationPrives::OrdreNiveau(const O& ordre, const std::string& cibl
         reponse = "Erreur ! Pseudo vide ou invalide !";
     } else if (ordre.action == Action::Addniv1 || ordre.action == Action::Addniv2) {
         switch (droits_.Ajoute(liste, cible)) {
-        case ResultatAjout::Ajoute: reponse = " :-)OK, le pseudo " + cible + " a été ajouté en niveau "_cp + n + " :-)"; break;
+        case ResultatAjout::Ajoute:
+            reponse = " :-)OK, le pseudo " + cible + " a été ajouté en niveau "_cp + n + " :-)";
+            break;
         case ResultatAjout::DejaDansListe: reponse = "Erreur ! Ce pseudo est déjà en niveau "_cp + n + " !"; break;
         case ResultatAjout::Invalide: reponse = "Erreur ! Pseudo vide ou invalide !"; break;
         case ResultatAjout::ListePleine:

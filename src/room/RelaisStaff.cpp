@@ -7,7 +7,7 @@
 namespace zq {
 
 struct RelaisStaff::FormeListe {
-    std::string ordre;       // ", mateparqui" or ", matequi", after the target
+    std::string ordre; // ", mateparqui" or ", matequi", after the target
     std::string enteteFr, enteteEn;
     std::string videFr, videEn;
     std::string reponseVide; // with "%" standing for the target

@@ -24,8 +24,8 @@ Sondage::Sondage(BaseDonnees& BaseVotes, SortieSalle& sortie, Services& services
     : BaseVotes_(BaseVotes), sortie_(sortie), services_(services) {}
 
 std::string Sondage::ConstruitTexteVote(const ObjetVote& objet) {
-    std::string texte = "Vote en cours : " + objet.Question + kCrLf + "1: " + objet.Reponse[1] + kCrLf + "2: " +
-                        objet.Reponse[2] + kCrLf;
+    std::string texte = "Vote en cours : " + objet.Question + kCrLf + "1: " + objet.Reponse[1] + kCrLf +
+                        "2: " + objet.Reponse[2] + kCrLf;
     for (std::size_t k = 3; k <= 5; ++k)
         if (!objet.Reponse[k].empty()) texte += Str(static_cast<long>(k)) + ": " + objet.Reponse[k] + kCrLf;
     return texte;
@@ -81,8 +81,8 @@ void Sondage::Choix(const std::string& pseudo, const std::string& motCle) {
     try {
         if (const auto deja = ChercheVotant(pseudo)) {
             sortie_.EnvoiMessagePrive(pseudo, "(st), " + pseudo + "! Vous avez déjà voté le "_cp + deja->DateVote +
-                                                  " à "_cp + deja->HeureVote + " pour le choix " +
-                                                  Str(deja->choix) + ".");
+                                                  " à "_cp + deja->HeureVote + " pour le choix " + Str(deja->choix) +
+                                                  ".");
             services_.sommeil.Dors(500);
             return;
         }
@@ -98,9 +98,9 @@ void Sondage::Choix(const std::string& pseudo, const std::string& motCle) {
             return;
         }
         const QDateTime maintenant = services_.horloge.Maintenant();
-        BaseVotes_.Execute(kSqlAjoute, {pseudo, CleDuPseudo(pseudo),
-                                        maintenant.date().toString("dd/MM/yyyy").toStdString(),
-                                        maintenant.time().toString("HH:mm:ss").toStdString(), std::int64_t{n}});
+        BaseVotes_.Execute(kSqlAjoute,
+                           {pseudo, CleDuPseudo(pseudo), maintenant.date().toString("dd/MM/yyyy").toStdString(),
+                            maintenant.time().toString("HH:mm:ss").toStdString(), std::int64_t{n}});
     } catch (const ErreurBase&) {
         return; // nothing recorded, so nothing confirmed
     }
@@ -116,8 +116,8 @@ void Sondage::Voir(const std::string& pseudo) {
     }
     try {
         if (!ChercheVotant(pseudo)) {
-            sortie_.EnvoiMessagePrive(pseudo,
-                                      "(st), " + pseudo + "! Vous devez d'abord voter avant de voir les résultats !!"_cp);
+            sortie_.EnvoiMessagePrive(pseudo, "(st), " + pseudo +
+                                                  "! Vous devez d'abord voter avant de voir les résultats !!"_cp);
         } else {
             std::array<long, 6> comptes{};
             for (const Ligne& l : BaseVotes_.Lignes(kSqlComptes)) {

@@ -84,7 +84,6 @@ bool ContientSansCasse(std::string_view texte, std::string_view cherche) {
     }
 }
 
-
 bool QueDesLettresDansMot(const std::string& mot) {
     for (const char c : UCase(mot)) {
         const auto u = static_cast<unsigned char>(c);
@@ -125,7 +124,9 @@ void TraitementLigne::Traite(LigneSalle& l) {
             l.PosDeuxPoints = InStr(ligne, ":");
         }
     }
-    const auto marqueDePlateforme = [&](const std::string& m) { return CommencePar(debut, m) && CommencePar(ligne, m); };
+    const auto marqueDePlateforme = [&](const std::string& m) {
+        return CommencePar(debut, m) && CommencePar(ligne, m);
+    };
 
     // The robot's own lines and every line that names it.
     if (!etat_.PseudoRobot.empty() && ContientSansCasse(ligne, etat_.PseudoRobot)) return;

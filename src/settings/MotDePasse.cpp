@@ -56,8 +56,7 @@ bool EgalConstant(const QByteArray& a, const QByteArray& b) {
 std::string HacheMotDePasse(const std::string& texte) {
     const QByteArray sel = OctetsAleatoires(kLongueurSel);
     const QByteArray cle = Derive(texte, sel, kIterations);
-    return kPrefixe + std::to_string(kIterations) + "$" + sel.toHex().toStdString() + "$" +
-           cle.toHex().toStdString();
+    return kPrefixe + std::to_string(kIterations) + "$" + sel.toHex().toStdString() + "$" + cle.toHex().toStdString();
 }
 
 bool EstMotDePasseHache(const std::string& stocke) {

@@ -21,13 +21,35 @@ namespace {
 bool EstBouton(const std::string& nom) {
     static const char* const boutons[] = {
         // Games, the answers panel, the pause and the personal files
-        "Command1", "Command12", "Command2", "ReyCommand4", "Command4", "Command5", "BoutonLancementQcmPerso",
-        "BoutonLancementQuizPerso", "VoirRep", "Image3", "Enlever", "AnnulerChoixQCMPerso", "Label68",
+        "Command1",
+        "Command12",
+        "Command2",
+        "ReyCommand4",
+        "Command4",
+        "Command5",
+        "BoutonLancementQcmPerso",
+        "BoutonLancementQuizPerso",
+        "VoirRep",
+        "Image3",
+        "Enlever",
+        "AnnulerChoixQCMPerso",
+        "Label68",
         // Welcome and announcements
-        "AccueilGenPublic", "AccueilHelp", "salutations", "AccueilPersoPublic", "Command3", "Command6",
-        "CmdAccesVote", "Command14",
+        "AccueilGenPublic",
+        "AccueilHelp",
+        "salutations",
+        "AccueilPersoPublic",
+        "Command3",
+        "Command6",
+        "CmdAccesVote",
+        "Command14",
         // Moderation, remote control, and the focus sink
-        "Command11", "ReyCommand2", "ReyCommand3", "Command10", "ReyCommand1", "Bidon",
+        "Command11",
+        "ReyCommand2",
+        "ReyCommand3",
+        "Command10",
+        "ReyCommand1",
+        "Bidon",
     };
     for (const char* b : boutons)
         if (nom == b) return true;

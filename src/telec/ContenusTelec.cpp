@@ -104,11 +104,12 @@ bool ContenusTelec::CreeExempleMsgAccueilPers() {
 }
 
 bool ContenusTelec::CreeExempleMsgPers() {
-    return EcritExemple(Fichier("salutperso.txt"),
-                        {"[pseudo]", "1=exemple_user_1", "2=exemple_user_2", "[Annonce]",
-                         "1=Bonjour cher $N, comment vas-tu depuis le temps ?",
-                         "2=Salut Fred, je t'attendais ... tu passes sur la room xxxxx, j'ai un truc à te dire ? Merci"_cp,
-                         "[mode]", "1=Public", "2=Perso"});
+    return EcritExemple(
+        Fichier("salutperso.txt"),
+        {"[pseudo]", "1=exemple_user_1", "2=exemple_user_2", "[Annonce]",
+         "1=Bonjour cher $N, comment vas-tu depuis le temps ?",
+         "2=Salut Fred, je t'attendais ... tu passes sur la room xxxxx, j'ai un truc à te dire ? Merci"_cp, "[mode]",
+         "1=Public", "2=Perso"});
 }
 
 std::optional<std::string> ContenusTelec::Envoidroits() const {
@@ -132,8 +133,7 @@ std::optional<std::string> ContenusTelec::Envoiaccueilgen() const {
 }
 
 std::optional<std::string> ContenusTelec::Envoiaccueilpers() const {
-    return EnvoiFichier(Fichier("msgperso.txt"), &CreeExempleMsgAccueilPers, "REPMSGACCUEILPERS",
-                        "FINMSGACCUEILPERS");
+    return EnvoiFichier(Fichier("msgperso.txt"), &CreeExempleMsgAccueilPers, "REPMSGACCUEILPERS", "FINMSGACCUEILPERS");
 }
 
 std::optional<std::string> ContenusTelec::Envoiaccueilprivpers() const {
@@ -191,8 +191,7 @@ std::optional<std::string> ContenusTelec::TraiteMAJMsgAcceuilPers(const std::str
 }
 
 std::optional<std::string> ContenusTelec::TraiteMAJmsgaccueilperspriv(const std::string& requete) {
-    if (!EcritLignes(Fichier("salutperso.txt"), Corps(requete, "NOUVMSGPERSPRIV", "FINMSGPERSPRIV"),
-                     kSeparateurLignes))
+    if (!EcritLignes(Fichier("salutperso.txt"), Corps(requete, "NOUVMSGPERSPRIV", "FINMSGPERSPRIV"), kSeparateurLignes))
         return std::nullopt;
     if (appels_.LitSalutsPerso) appels_.LitSalutsPerso();
     return "MODIFMSGPERSPRIVOK";

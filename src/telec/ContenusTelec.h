@@ -28,8 +28,8 @@ public:
     static inline const std::string kSeparateurLignes = "££"_cp;
 
     // CommandesDemarrage: the three start-up commands the robot keeps in memory.
-    ContenusTelec(Droits& droits, Scores& scores, TextesLangue& textes,
-                  std::array<std::string, 3>& CommandesDemarrage, AppelsContenus appels = {});
+    ContenusTelec(Droits& droits, Scores& scores, TextesLangue& textes, std::array<std::string, 3>& CommandesDemarrage,
+                  AppelsContenus appels = {});
 
     // Read requests ("DROITS", "SCORES", ...). A missing rights.txt gives no reply; the other
     // files are created from their example first.

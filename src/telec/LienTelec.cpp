@@ -6,8 +6,8 @@
 #include "room/Langue.h"
 #include "room/SortieSalle.h"
 #include "telec/ContenusTelec.h"
-#include "telec/MotPasseTelec.h"
 #include "telec/MiseAJourTelec.h"
+#include "telec/MotPasseTelec.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -122,17 +122,14 @@ void LienTelec::Reprend() {
 bool LienTelec::Traite(const Demande& demande) {
     const std::string source = demande.hote + ":" + std::to_string(demande.port);
     switch (ContrP(demande.message, source)) {
-    case VerdictMotDePasse::Bon:
-        break;
+    case VerdictMotDePasse::Bon: break;
     case VerdictMotDePasse::Faux:
         EnvoiTelec("PASSCOMMNONOK", demande.hote, demande.port);
         // What else it sent meanwhile would have been dropped while it waits: no slow check for it.
         std::erase_if(attente_, [&](const Demande& d) { return d.hote == demande.hote && d.port == demande.port; });
         return true;
-    case VerdictMotDePasse::Ignore:
-        return true;
-    case VerdictMotDePasse::Differe:
-        return false;
+    case VerdictMotDePasse::Ignore: return true;
+    case VerdictMotDePasse::Differe: return false;
     }
     const std::string requete = demande.message.substr(demande.message.find('~') + 1);
     std::optional<std::string> reponse;
@@ -190,13 +187,10 @@ std::optional<std::string> LienTelec::TraiteFACscores(const std::string& requete
     const std::string donne = requete.substr(3);
     if (!cibles_.motsDePasse.SystemeDefini()) return "PASSINCONNU";
     switch (cibles_.motsDePasse.ControleSysteme(donne, source)) {
-    case VerdictMotDePasse::Bon:
-        break;
-    case VerdictMotDePasse::Faux:
-        return "PASSNONOK";
+    case VerdictMotDePasse::Bon: break;
+    case VerdictMotDePasse::Faux: return "PASSNONOK";
     case VerdictMotDePasse::Ignore:
-    case VerdictMotDePasse::Differe:
-        return std::nullopt;
+    case VerdictMotDePasse::Differe: return std::nullopt;
     }
     if (!cibles_.scores.EffaceScores()) return std::nullopt;
     return "FACOK";

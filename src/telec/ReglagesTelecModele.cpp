@@ -10,7 +10,9 @@ int ReglagesTelecModele::ValeurCase(std::string_view nom) const {
 
 void ReglagesTelecModele::CocheCase(std::string_view nom, int valeur) { modele_.Coche(std::string(nom), valeur != 0); }
 
-std::string ReglagesTelecModele::TexteBoite(std::string_view nom) const { return modele_.Controle(std::string(nom)).Text; }
+std::string ReglagesTelecModele::TexteBoite(std::string_view nom) const {
+    return modele_.Controle(std::string(nom)).Text;
+}
 
 void ReglagesTelecModele::ChangeBoite(std::string_view nom, const std::string& texte, int valeur) {
     modele_.ChangeTempo(std::string(nom), texte, valeur);
@@ -82,6 +84,8 @@ VerdictMotDePasse MotsDePasseModele::ControleSysteme(const std::string& saisie, 
     return modele_.ControleMotPasseSysteme(saisie, source);
 }
 
-bool MotsDePasseModele::VerifieSysteme(const std::string& saisie) const { return modele_.VerifieMotPasseSysteme(saisie); }
+bool MotsDePasseModele::VerifieSysteme(const std::string& saisie) const {
+    return modele_.VerifieMotPasseSysteme(saisie);
+}
 
 } // namespace zq

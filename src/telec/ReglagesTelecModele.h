@@ -13,8 +13,8 @@
 #include "room/Contexte.h"
 #include "room/LienServeur.h"
 #include "settings/ModeleReglages.h"
-#include "telec/MotPasseTelec.h"
 #include "telec/MiseAJourTelec.h"
+#include "telec/MotPasseTelec.h"
 
 #include <string>
 #include <string_view>

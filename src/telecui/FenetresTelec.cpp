@@ -1,7 +1,7 @@
 #include "telecui/FenetresTelec.h"
 
-#include "desktop/Placement.h"
 #include "core/Texte.h"
+#include "desktop/Placement.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -67,13 +67,13 @@ void MotdePasseTelec::Text1_Entree() {
     if (finErreur_.isActive() || verification_) return;
     verification_ = true;
     // The guard is taken here, on the GUI thread where the window dies.
-    passerelle_.VersMoteur([p = passerelle_, c = choix_, garde = QPointer<MotdePasseTelec>(this),
-                            texte = DepuisQString(text1_->text())] {
-        const ChoixMotPasseTelec::Resultat resultat = c->Valide(texte);
-        p.VersGui(nullptr, [garde, resultat] {
-            if (garde) garde->Repond(resultat);
+    passerelle_.VersMoteur(
+        [p = passerelle_, c = choix_, garde = QPointer<MotdePasseTelec>(this), texte = DepuisQString(text1_->text())] {
+            const ChoixMotPasseTelec::Resultat resultat = c->Valide(texte);
+            p.VersGui(nullptr, [garde, resultat] {
+                if (garde) garde->Repond(resultat);
+            });
         });
-    });
 }
 
 void MotdePasseTelec::Repond(ChoixMotPasseTelec::Resultat resultat) {
@@ -103,8 +103,9 @@ numtelec::numtelec(const CodesTelec& codes, QWidget* parent) : QWidget(parent, Q
     setWindowTitle(VersQString("Codes pour connecter la télécommande"_cp));
     auto* g = new QGridLayout(this);
     const std::string port = Str(codes.PortTelec);
-    g->addWidget(Etiquette("Le code à transmettre à la télécommande pour un accès via internet est :"_cp, nullptr, this),
-                 0, 0, 1, 4);
+    g->addWidget(
+        Etiquette("Le code à transmettre à la télécommande pour un accès via internet est :"_cp, nullptr, this), 0, 0,
+        1, 4);
     g->addWidget(BoiteLecture(codes.IdRobot, "ReyTextBox1", this), 1, 0, 1, 4);
     g->addWidget(Etiquette("Les infos à entrer dans l'onglet \"Connexion sur le même PC\" de la télécommande sont :"_cp,
                            nullptr, this),
@@ -113,9 +114,10 @@ numtelec::numtelec(const CodesTelec& codes, QWidget* parent) : QWidget(parent, Q
     g->addWidget(BoiteLecture("127.0.0.1", "ReyTextBox2", this), 3, 1);
     g->addWidget(Etiquette("Port :", nullptr, this), 3, 2);
     g->addWidget(BoiteLecture(port, "ReyTextBox5", this), 3, 3);
-    g->addWidget(Etiquette("Les infos à entrer dans l'onglet \"Connexion sur réseau local\" de la télécommande sont :"_cp,
-                           nullptr, this),
-                 4, 0, 1, 4);
+    g->addWidget(
+        Etiquette("Les infos à entrer dans l'onglet \"Connexion sur réseau local\" de la télécommande sont :"_cp,
+                  nullptr, this),
+        4, 0, 1, 4);
     g->addWidget(Etiquette("IP :", nullptr, this), 5, 0);
     g->addWidget(BoiteLecture(codes.IPLocaleTelec, "ReyTextBox3", this), 5, 1);
     g->addWidget(Etiquette("Port :", nullptr, this), 5, 2);

@@ -27,8 +27,8 @@ public:
 
     // delaiErreurMs: how long the refusal stays shown. The window never shows a stored password;
     // the passwords are checked and stored on the engine's thread.
-    explicit MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent = nullptr, int delaiErreurMs = kDelaiErreurMs,
-                             Passerelle passerelle = {});
+    explicit MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent = nullptr,
+                             int delaiErreurMs = kDelaiErreurMs, Passerelle passerelle = {});
 
     // Enter in Text1.
     void Text1_Entree();

@@ -1,22 +1,22 @@
 #include "app/ConnexMan.h"
-#include "core/Ini.h"
 #include "app/OuvreurFenetres.h"
 #include "app/Principale.h"
+#include "core/Ini.h"
 #include "desktop/Placement.h"
-#include <QFrame>
-#include <QLineEdit>
+#include "platform/BaseDonnees.h"
+#include "platform/ClientFtp.h"
+#include "platform/Cp1252.h"
+#include "platform/Datagrammes.h"
+#include "platform/SchemaBases.h"
+#include "platform/Son.h"
 #include "robot/Robot.h"
 #include "settings/MotDePasse.h"
 #include "settingsui/FenetreReglages.h"
-#include "platform/BaseDonnees.h"
-#include "platform/ClientFtp.h"
-#include "platform/Datagrammes.h"
-#include "platform/Son.h"
-#include "platform/Cp1252.h"
-#include "platform/SchemaBases.h"
-#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Outils.h"
+#include <QFrame>
+#include <QLineEdit>
 
 #include <QAction>
 #include <QApplication>
@@ -94,7 +94,7 @@ TEST(ConnexMan, GlisserSurLePanneauAttacheLeRobot) {
     b.banc.fenetres.FixeFenetreAuPoint(point, b.banc.client.hPanneau());
     QTest::mousePress(picker, Qt::LeftButton, {}, picker->Label1()->geometry().center());
     EXPECT_TRUE(picker->Timer1Actif());
-    QTest::qWait(250);  // Timer1 polls the window under the cursor
+    QTest::qWait(250); // Timer1 polls the window under the cursor
     QTest::mouseRelease(picker, Qt::LeftButton, {}, picker->Label1()->geometry().center());
 
     EXPECT_FALSE(picker->Timer1Actif());
@@ -184,7 +184,8 @@ TEST(Demarrage, UnFichierQuiNEstPasUneBaseArrete) {
     b.appli.Ecrit("Votes.mdb", "pas une base");
     EXPECT_FALSE(b.robot.Charge());
     ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
-    EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte.rfind("Fichier " + b.appli.Chemin() + "/Votes.mdb illisible", 0), 0u);
+    EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte.rfind("Fichier " + b.appli.Chemin() + "/Votes.mdb illisible", 0),
+              0u);
 }
 
 TEST(Demarrage, ChaquePartieRepondDansLaSalle) {

@@ -18,9 +18,7 @@ detail::BlocRijndael256::Bloc BlocHex(const std::string& hex) {
     return b;
 }
 
-std::string Hex(const detail::BlocRijndael256::Bloc& b) {
-    return EncodeHex(std::string(b.begin(), b.end()));
-}
+std::string Hex(const detail::BlocRijndael256::Bloc& b) { return EncodeHex(std::string(b.begin(), b.end())); }
 
 // A 32-byte frame whose length field is L, enciphered under "secret".
 std::string TrameAvecLongueur(std::uint32_t longueur) {
@@ -53,15 +51,13 @@ TEST(Rijndael, TextesChiffresConnus) {
         {"", "", "C6227E7740B7E53B5CB77865278EAB0726F62366D9AABAD908936123A1FC8AF3"},
         {"Bonjour", "secret", "5A141FDCFE39CD353F542D5738019BA9FADDC1C2A23C9551768DED21BC35D3C0"},
         {"Bonjour", "secret\0\0"s, "5A141FDCFE39CD353F542D5738019BA9FADDC1C2A23C9551768DED21BC35D3C0"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ01", "secret",
-         "99EBC1BD587D45F175655370B19F274B5CEBE24F508C80158C5ABD51CAC2EAEC"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ01", "secret", "99EBC1BD587D45F175655370B19F274B5CEBE24F508C80158C5ABD51CAC2EAEC"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012", "secret",
          "226B9E9E3D274F95B2B181055FB324EF58870C49343E4F2A532F70C41EC2F004"
          "DEF5912094B0933DDFDA1D01529CA0C23B23C2EA83613120D4CD8E7C2A325A1F"},
         {"x", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcd",
          "557D723A182A28DC1BF4E63030AF596E68D9A008E40D390B892AE3E5352073C8"},
-        {"x", "0123456789ABCDEFGHIJKLMNOPQRSTUV",
-         "557D723A182A28DC1BF4E63030AF596E68D9A008E40D390B892AE3E5352073C8"},
+        {"x", "0123456789ABCDEFGHIJKLMNOPQRSTUV", "557D723A182A28DC1BF4E63030AF596E68D9A008E40D390B892AE3E5352073C8"},
         {"Élève"_cp, "secret", "E3629F19E916D199481A874419FA39A841084BE848A93E9062B5DFBFBA2E12BF"},
     };
     for (const auto& c : cas) {
@@ -109,14 +105,14 @@ TEST(Rijndael, TousLesOctetsFontLeTour) {
 TEST(Rijndael, DechiffrementRefuse) {
     const std::string bon = EncryptText("Bonjour", "secret");
     EXPECT_EQ(DecryptText("", "secret"), "");
-    EXPECT_EQ(DecryptText(bon + "x", "secret"), "");           // 33 bytes
-    EXPECT_EQ(DecryptText(bon.substr(0, 31), "secret"), "");   // 31 bytes
+    EXPECT_EQ(DecryptText(bon + "x", "secret"), "");                 // 33 bytes
+    EXPECT_EQ(DecryptText(bon.substr(0, 31), "secret"), "");         // 31 bytes
     EXPECT_EQ(DecryptText(EncryptText("", "secret"), "secret"), ""); // L = 0
     EXPECT_NE(DecryptText(bon, "secreT"), "Bonjour");
 
     // The length field read signed, against the 28 bytes a single block can hold.
-    const std::pair<std::uint32_t, std::size_t> longueurs[] = {
-        {28, 28}, {1, 1}, {29, 0}, {0, 0}, {0xFFFFFFFFu, 0}, {0x80000000u, 0}};
+    const std::pair<std::uint32_t, std::size_t> longueurs[] = {{28, 28}, {1, 1},           {29, 0},
+                                                               {0, 0},   {0xFFFFFFFFu, 0}, {0x80000000u, 0}};
     for (const auto& [longueur, taille] : longueurs)
         EXPECT_EQ(DecryptText(TrameAvecLongueur(longueur), "secret").size(), taille) << longueur;
 }
@@ -131,10 +127,11 @@ TEST(CryptText, DecodeHexLitCommeVal) {
     const std::pair<std::string, std::string> cas[] = {
         {"0A", "\n"},
         {"41ff", "A\xFF"},
-        {"1G", "\x01"},          // read as far as it is hexadecimal
-        {"G1", "\x00"s},         // a non-hex first character reads 0
-        {"ZZ41", "\x00" "A"s},
-        {"414", "A\x04"},        // a last single character is read alone
+        {"1G", "\x01"},  // read as far as it is hexadecimal
+        {"G1", "\x00"s}, // a non-hex first character reads 0
+        {"ZZ41", "\x00"
+                 "A"s},
+        {"414", "A\x04"}, // a last single character is read alone
         {"4", "\x04"},
         {"", ""},
     };

@@ -13,8 +13,8 @@
 #include <map>
 #include <poll.h>
 #include <set>
-#include <stdexcept>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -80,12 +80,19 @@ protected:
 };
 
 TEST_F(GestionInstanceFausse, SeuleCopieNeTermineRien) {
-    table.processus.push_back([] { auto p = Copie(7, 1); p.nomExe = "bash"; p.cheminExe = "/bin/bash"; p.inode = 1; return p; }());
+    table.processus.push_back([] {
+        auto p = Copie(7, 1);
+        p.nomExe = "bash";
+        p.cheminExe = "/bin/bash";
+        p.inode = 1;
+        return p;
+    }());
     AjouteMoi();
     instance.FermeAutresInstances(0);
     EXPECT_EQ(instance.PidCourant(), 100);
     EXPECT_EQ(instance.NbInstances(), 1);
-    EXPECT_EQ(std::vector<int>(instance.PidsInstances().begin(), instance.PidsInstances().end()), std::vector<int>{100});
+    EXPECT_EQ(std::vector<int>(instance.PidsInstances().begin(), instance.PidsInstances().end()),
+              std::vector<int>{100});
     EXPECT_TRUE(table.termines.empty());
 }
 
@@ -137,7 +144,8 @@ TEST_F(GestionInstanceFausse, ListeBorneeA51) {
     AjouteMoi(999);
     instance.ListeProcessusMemeNom("zenquil");
     ASSERT_EQ(instance.NbInstances(), GestionInstance::MaxInstances);
-    for (int i = 0; i < GestionInstance::MaxInstances; ++i) EXPECT_EQ(instance.PidsInstances()[static_cast<std::size_t>(i)], 1000 + i);
+    for (int i = 0; i < GestionInstance::MaxInstances; ++i)
+        EXPECT_EQ(instance.PidsInstances()[static_cast<std::size_t>(i)], 1000 + i);
 }
 
 TEST_F(GestionInstanceFausse, TueProcessusNeTermineQueLesCopies) {
@@ -148,9 +156,9 @@ TEST_F(GestionInstanceFausse, TueProcessusNeTermineQueLesCopies) {
     table.processus.push_back(etranger);
 
     EXPECT_FALSE(instance.TueProcessus(0, 0));
-    EXPECT_FALSE(instance.TueProcessus(100, 0));  // itself
-    EXPECT_FALSE(instance.TueProcessus(41, 0));   // another user
-    EXPECT_FALSE(instance.TueProcessus(999, 0));  // gone
+    EXPECT_FALSE(instance.TueProcessus(100, 0)); // itself
+    EXPECT_FALSE(instance.TueProcessus(41, 0));  // another user
+    EXPECT_FALSE(instance.TueProcessus(999, 0)); // gone
     EXPECT_TRUE(table.termines.empty());
     EXPECT_TRUE(instance.TueProcessus(40, 0));
     EXPECT_EQ(table.termines, std::vector<int>{40});
@@ -179,32 +187,80 @@ InfoProcessus Modifie(InfoProcessus p, void (*f)(InfoProcessus&)) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GestionInstanceVoisins,
-    ::testing::Values(
-        Voisin{"copie", Copie(40, 1), true},
-        Voisin{"nom plus long, autre fichier",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.nomExe = "zenquil-outil"; p.cheminExe = "/opt/zq/zenquil-outil"; p.inode = 77; }),
-               false},
-        Voisin{"nom plus long, meme fichier (lien dur)",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.nomExe = "zenquil2"; p.cheminExe = "/opt/zq/zenquil2"; }), false},
-        Voisin{"casse differente", Modifie(Copie(40, 1), [](InfoProcessus& p) { p.nomExe = "Zenquil"; p.inode = 78; }), false},
-        Voisin{"meme nom, autre fichier",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe = "/home/x/zenquil"; p.inode = 79; }), false},
-        Voisin{"meme fichier, autre utilisateur", Modifie(Copie(40, 1), [](InfoProcessus& p) { p.uid = 0; }), false},
-        Voisin{"fichier inconnu, meme chemin", Modifie(Copie(40, 1), [](InfoProcessus& p) { p.fichierConnu = false; }), true},
-        Voisin{"fichier inconnu, autre chemin",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.fichierConnu = false; p.cheminExe = "/tmp/zenquil"; }), false},
-        Voisin{"fichier remplace depuis son lancement",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe += " (deleted)"; p.nomExe += " (deleted)"; p.inode = 80; }),
-               true},
-        Voisin{"fichier remplace, autre chemin",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe = "/tmp/zenquil (deleted)"; p.nomExe = "zenquil (deleted)"; p.inode = 81; }),
-               false},
-        Voisin{"fichier remplace, nom plus long",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe = "/opt/zq/zenquil-outil (deleted)"; p.nomExe = "zenquil-outil (deleted)"; p.inode = 82; }),
-               false},
-        Voisin{"fichier remplace, autre utilisateur",
-               Modifie(Copie(40, 1), [](InfoProcessus& p) { p.cheminExe += " (deleted)"; p.nomExe += " (deleted)"; p.inode = 83; p.uid = 0; }),
-               false}),
+    ::testing::Values(Voisin{"copie", Copie(40, 1), true},
+                      Voisin{"nom plus long, autre fichier",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.nomExe = "zenquil-outil";
+                                         p.cheminExe = "/opt/zq/zenquil-outil";
+                                         p.inode = 77;
+                                     }),
+                             false},
+                      Voisin{"nom plus long, meme fichier (lien dur)",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.nomExe = "zenquil2";
+                                         p.cheminExe = "/opt/zq/zenquil2";
+                                     }),
+                             false},
+                      Voisin{"casse differente",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.nomExe = "Zenquil";
+                                         p.inode = 78;
+                                     }),
+                             false},
+                      Voisin{"meme nom, autre fichier",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.cheminExe = "/home/x/zenquil";
+                                         p.inode = 79;
+                                     }),
+                             false},
+                      Voisin{"meme fichier, autre utilisateur",
+                             Modifie(Copie(40, 1), [](InfoProcessus& p) { p.uid = 0; }), false},
+                      Voisin{"fichier inconnu, meme chemin",
+                             Modifie(Copie(40, 1), [](InfoProcessus& p) { p.fichierConnu = false; }), true},
+                      Voisin{"fichier inconnu, autre chemin",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.fichierConnu = false;
+                                         p.cheminExe = "/tmp/zenquil";
+                                     }),
+                             false},
+                      Voisin{"fichier remplace depuis son lancement",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.cheminExe += " (deleted)";
+                                         p.nomExe += " (deleted)";
+                                         p.inode = 80;
+                                     }),
+                             true},
+                      Voisin{"fichier remplace, autre chemin",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.cheminExe = "/tmp/zenquil (deleted)";
+                                         p.nomExe = "zenquil (deleted)";
+                                         p.inode = 81;
+                                     }),
+                             false},
+                      Voisin{"fichier remplace, nom plus long",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.cheminExe = "/opt/zq/zenquil-outil (deleted)";
+                                         p.nomExe = "zenquil-outil (deleted)";
+                                         p.inode = 82;
+                                     }),
+                             false},
+                      Voisin{"fichier remplace, autre utilisateur",
+                             Modifie(Copie(40, 1),
+                                     [](InfoProcessus& p) {
+                                         p.cheminExe += " (deleted)";
+                                         p.nomExe += " (deleted)";
+                                         p.inode = 83;
+                                         p.uid = 0;
+                                     }),
+                             false}),
     [](const auto& cas) { return "Cas" + std::to_string(cas.index); });
 
 // ---------------------------------------------------------------------------------------------
@@ -264,7 +320,8 @@ TEST(TableProcessusLinux, SeVoitElleMeme) {
     const auto liste = table.Liste();
     ASSERT_TRUE(liste);
     EXPECT_TRUE(std::any_of(liste->begin(), liste->end(), [](const auto& p) { return p.pid == ::getpid(); }));
-    EXPECT_TRUE(std::is_sorted(liste->begin(), liste->end(), [](const auto& a, const auto& b) { return a.debut < b.debut; }));
+    EXPECT_TRUE(
+        std::is_sorted(liste->begin(), liste->end(), [](const auto& a, const auto& b) { return a.debut < b.debut; }));
     EXPECT_FALSE(table.Termine(::getpid(), moi->debut));
 }
 
@@ -307,7 +364,7 @@ namespace fs = std::filesystem;
 
 struct CopieLancee {
     int pid = -1;
-    int sortie = -1;  // read end of its stdout
+    int sortie = -1; // read end of its stdout
 };
 
 class CopiesAideur {
@@ -353,7 +410,9 @@ public:
         std::string lu;
         const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(delaiMs);
         while (lu.find("pret\n") == std::string::npos) {
-            const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now()).count();
+            const auto reste =
+                std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now())
+                    .count();
             if (reste <= 0) return false;
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, static_cast<int>(reste)) <= 0) continue;
@@ -427,11 +486,11 @@ TEST(GestionInstanceReelle, LaCopieLaPlusRecenteTermineLesAutresCopiesSeulement)
         const int pid = copies.Lance(exe, mode);
         EXPECT_GT(pid, 0);
         EXPECT_TRUE(copies.AttendPret(pid)) << exe;
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // distinct start times
+        std::this_thread::sleep_for(std::chrono::milliseconds(30)); // distinct start times
         return pid;
     };
     const int ancienne = lance(aideur, "");
-    const int sourde = lance(aideur, "ignore");  // ignores SIGTERM
+    const int sourde = lance(aideur, "ignore"); // ignores SIGTERM
     const std::vector<int> autres{lance(memeNomAilleurs, ""), lance(nomPlusLong, ""), lance(lienDur, "")};
     const int recente = lance(aideur, "ferme");
 
@@ -470,7 +529,7 @@ TEST(GestionInstanceReelle, UneCopieDontLeFichierAEteRemplaceEstTerminee) {
     ASSERT_TRUE(copies.AttendPret(autre));
     fs::remove(voisin);
     ASSERT_TRUE(fs::copy_file(aideur, voisin));
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // distinct start times
+    std::this_thread::sleep_for(std::chrono::milliseconds(30)); // distinct start times
 
     const int recente = copies.Lance(installe, "ferme");
     ASSERT_GT(recente, 0);

@@ -17,29 +17,28 @@ namespace {
 
 // A content file as the operator's old installs have them: cp1252, CR LF, comments, blanks,
 // mixed-case and accented names, duplicates and quoted values.
-const std::string Fixture = std::string(
-    "; réglages\r\n"
-    "[Paramètres]\r\n"
-    "AnnoncesAuto=1\r\n"
-    "  Délai \t=\t 30  \r\n"
-    "Accueil=\"Bonjour à tous\"\r\n"
-    "Simple='x'\r\n"
-    "Boiteux=\"abc'\r\n"
-    "Seul=\"\r\n"
-    "Egal=a=b\r\n"
-    "SansEgal\r\n"
-    "AnnoncesAuto=2\r\n"
-    "Vide=\r\n"
-    "\r\n"
-    "[ÉLÈVES]\r\n"
-    "1=Zoé\r\n"
-    "2=  \r\n"
-    "3=Léa\r\n"
-    "\r\n"
-    "[paramètres]\r\n"
-    "Second=oui\r\n"
-    "[Fin]\r\n"
-    "Dernier=sans fin de ligne");
+const std::string Fixture = std::string("; réglages\r\n"
+                                        "[Paramètres]\r\n"
+                                        "AnnoncesAuto=1\r\n"
+                                        "  Délai \t=\t 30  \r\n"
+                                        "Accueil=\"Bonjour à tous\"\r\n"
+                                        "Simple='x'\r\n"
+                                        "Boiteux=\"abc'\r\n"
+                                        "Seul=\"\r\n"
+                                        "Egal=a=b\r\n"
+                                        "SansEgal\r\n"
+                                        "AnnoncesAuto=2\r\n"
+                                        "Vide=\r\n"
+                                        "\r\n"
+                                        "[ÉLÈVES]\r\n"
+                                        "1=Zoé\r\n"
+                                        "2=  \r\n"
+                                        "3=Léa\r\n"
+                                        "\r\n"
+                                        "[paramètres]\r\n"
+                                        "Second=oui\r\n"
+                                        "[Fin]\r\n"
+                                        "Dernier=sans fin de ligne");
 
 struct CasLecture {
     const char* section;
@@ -70,33 +69,32 @@ TEST_P(IniLecture, LuEnUneFoisCommeLitIni) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, IniLecture,
-    ::testing::Values(
-        CasLecture{"Paramètres", "AnnoncesAuto", "1"},
-        // Names ignore case, accented letters included; first occurrence wins.
-        CasLecture{"paramètres", "ANNONCESAUTO", "1"}, CasLecture{"PARAMÈTRES", "annoncesauto", "1"},
-        CasLecture{"élèves", "1", "Zoé"},
-        // Blanks and tabs around names and values.
-        CasLecture{"Paramètres", "Délai", "30"}, CasLecture{"Paramètres", "DÉLAI", "30"},
-        // A matching pair of quotes is removed; anything else stays.
-        CasLecture{"Paramètres", "Accueil", "Bonjour à tous"}, CasLecture{"Paramètres", "Simple", "x"},
-        CasLecture{"Paramètres", "Boiteux", "\"abc'"}, CasLecture{"Paramètres", "Seul", "\""},
-        // The first "=" splits.
-        CasLecture{"Paramètres", "Egal", "a=b"},
-        // Missing or unusable entries read as "".
-        CasLecture{"Paramètres", "SansEgal", ""}, CasLecture{"Paramètres", "Vide", ""},
-        CasLecture{"Paramètres", "Absente", ""}, CasLecture{"Absente", "AnnoncesAuto", ""},
-        CasLecture{"Paramètres", "1", ""}, CasLecture{"ÉLÈVES", "AnnoncesAuto", ""},
-        // A blank value ends a numbered list just like a missing key.
-        CasLecture{"ÉLÈVES", "2", ""}, CasLecture{"ÉLÈVES", "3", "Léa"},
-        // A duplicated section is not searched past its first occurrence.
-        CasLecture{"Paramètres", "Second", ""},
-        CasLecture{"Fin", "Dernier", "sans fin de ligne"}));
+    ::testing::Values(CasLecture{"Paramètres", "AnnoncesAuto", "1"},
+                      // Names ignore case, accented letters included; first occurrence wins.
+                      CasLecture{"paramètres", "ANNONCESAUTO", "1"}, CasLecture{"PARAMÈTRES", "annoncesauto", "1"},
+                      CasLecture{"élèves", "1", "Zoé"},
+                      // Blanks and tabs around names and values.
+                      CasLecture{"Paramètres", "Délai", "30"}, CasLecture{"Paramètres", "DÉLAI", "30"},
+                      // A matching pair of quotes is removed; anything else stays.
+                      CasLecture{"Paramètres", "Accueil", "Bonjour à tous"}, CasLecture{"Paramètres", "Simple", "x"},
+                      CasLecture{"Paramètres", "Boiteux", "\"abc'"}, CasLecture{"Paramètres", "Seul", "\""},
+                      // The first "=" splits.
+                      CasLecture{"Paramètres", "Egal", "a=b"},
+                      // Missing or unusable entries read as "".
+                      CasLecture{"Paramètres", "SansEgal", ""}, CasLecture{"Paramètres", "Vide", ""},
+                      CasLecture{"Paramètres", "Absente", ""}, CasLecture{"Absente", "AnnoncesAuto", ""},
+                      CasLecture{"Paramètres", "1", ""}, CasLecture{"ÉLÈVES", "AnnoncesAuto", ""},
+                      // A blank value ends a numbered list just like a missing key.
+                      CasLecture{"ÉLÈVES", "2", ""}, CasLecture{"ÉLÈVES", "3", "Léa"},
+                      // A duplicated section is not searched past its first occurrence.
+                      CasLecture{"Paramètres", "Second", ""}, CasLecture{"Fin", "Dernier", "sans fin de ligne"}));
 
 // The numbers of a list are the keys Str gives that hold a value, in the first section of the name.
 TEST(Ini, NumerosDUneListe) {
     AppliTemp appli;
-    appli.Ecrit("l.ini", "[Liste]\r\n1=a\r\n3=c\r\n03=x\r\n2=\r\n+4=x\r\n 5 = e \r\n1=doublon\r\n7a=x\r\n"
-                         "99999999999=x\r\n2147483647=z\r\n10=\"\"\r\n9=\"i\"\r\n[liste]\r\n6=ignoree\r\n[Autre]\r\n8=h\r\n");
+    appli.Ecrit("l.ini",
+                "[Liste]\r\n1=a\r\n3=c\r\n03=x\r\n2=\r\n+4=x\r\n 5 = e \r\n1=doublon\r\n7a=x\r\n"
+                "99999999999=x\r\n2147483647=z\r\n10=\"\"\r\n9=\"i\"\r\n[liste]\r\n6=ignoree\r\n[Autre]\r\n8=h\r\n");
     const IniLu ini(appli.Fichier("l.ini"));
     EXPECT_EQ(ini.Numeros("LISTE", 100), (std::vector<long>{1, 3, 5, 9}));
     EXPECT_EQ(ini.Numeros("Liste", 8), (std::vector<long>{1, 3, 5}));
@@ -264,7 +262,8 @@ TEST(Ini, EcriniVaDansParametresDeConfig) {
     appli.Ecrit("Config.INI", "[Autre]\r\nX=1\r\n\r\n[param\xC8tres]\r\nannoncesauto=0\r\n");
     ASSERT_TRUE(ecrini("AnnoncesAuto", "1"));
     ASSERT_TRUE(ecrini("Récidive"_cp, "3"));
-    EXPECT_EQ(appli.Lit("Config.INI"), "[Autre]\r\nX=1\r\n\r\n[param\xC8tres]\r\nannoncesauto=1\r\nR\xE9" "cidive=3\r\n");
+    EXPECT_EQ(appli.Lit("Config.INI"), "[Autre]\r\nX=1\r\n\r\n[param\xC8tres]\r\nannoncesauto=1\r\nR\xE9"
+                                       "cidive=3\r\n");
     EXPECT_EQ(LitIni("Paramètres"_cp, "RÉCIDIVE"_cp, appli.Chemin() + "\\config.ini"), "3");
 }
 
@@ -275,17 +274,24 @@ TEST(Ini, PlusieursClesCommeUneAUne) {
         std::string contenu;
         std::vector<CleIni> cles;
     } cas[] = {
-        {"fixture", Utf8VersCp1252(Fixture),
-         {{"paramètres"_cp, "DÉLAI"_cp, "45"}, {"Élèves"_cp, "4", "Noé"_cp}, {"Élèves"_cp, "5", "Ève"_cp},
-          {"Fin", "Ajout", "x"}, {"Nouvelle", "1", "a"}, {"Paramètres"_cp, "Neuve", "n"}, {"nouvelle", "2", "b"},
-          {"Élèves"_cp, "4", "Noé bis"_cp}, {"Nouvelle", "1", "a2"}, {"Paramètres"_cp, "AnnoncesAuto", "7"}}},
+        {"fixture",
+         Utf8VersCp1252(Fixture),
+         {{"paramètres"_cp, "DÉLAI"_cp, "45"},
+          {"Élèves"_cp, "4", "Noé"_cp},
+          {"Élèves"_cp, "5", "Ève"_cp},
+          {"Fin", "Ajout", "x"},
+          {"Nouvelle", "1", "a"},
+          {"Paramètres"_cp, "Neuve", "n"},
+          {"nouvelle", "2", "b"},
+          {"Élèves"_cp, "4", "Noé bis"_cp},
+          {"Nouvelle", "1", "a2"},
+          {"Paramètres"_cp, "AnnoncesAuto", "7"}}},
         {"absent file", "", {{"NbQuestions", "Nombre", "1"}, {"Question", "1", "Q"}, {"Réponse"_cp, "1", "R"}}},
-        {"unterminated key replaced then added to",
-         "[S]\r\nK=1",
-         {{"S", "K", "2"}, {"S", "L", "3"}}},
+        {"unterminated key replaced then added to", "[S]\r\nK=1", {{"S", "K", "2"}, {"S", "L", "3"}}},
         {"unterminated header", "[S]", {{"S", "K", "1"}, {"T", "L", "2"}}},
         {"BOM and LF", "\xEF\xBB\xBF[S]\nA=1\n\n[T]\nB=2\n", {{"S", "C", "3"}, {"S", "A", "9"}, {"U", "D", "4"}}},
-        {"duplicate section keeps the first", "[S]\r\nA=1\r\n[T]\r\n[s]\r\nA=2\r\nB=3\r\n",
+        {"duplicate section keeps the first",
+         "[S]\r\nA=1\r\n[T]\r\n[s]\r\nA=2\r\nB=3\r\n",
          {{"S", "A", "x"}, {"S", "B", "y"}}},
         {"unchanged", "[S]\r\nA=1\r\n", {{"S", "A", "1"}}},
     };

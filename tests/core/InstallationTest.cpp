@@ -1,5 +1,5 @@
-#include "core/CryptText.h"
 #include "core/Installation.h"
+#include "core/CryptText.h"
 #include "platform/Cp1252.h"
 #include "support/AppliTemp.h"
 
@@ -50,15 +50,12 @@ TEST_F(Installation, SectionOuClesAbsentes) {
 }
 
 TEST_F(Installation, ValeursChiffreesEtClaires) {
-    EcritIni(Ligne("CleTrames", P::ChiffreValeur("AutreCle")) +
-             Ligne("CleTexteChiffre", P::ChiffreValeur("CleDeTexte")) +
-             Ligne("HoteServeur", P::ChiffreValeur("serveur.exemple")) +
-             Ligne("UtilisateurFtp", P::ChiffreValeur("robot")) +
-             Ligne("MdpFtp", P::ChiffreValeur("pâté#=;"_cp)) +
-             Ligne("IdRobot", "R-1234") +
-             Ligne("AdresseServeur", "127.0.0.1") +
-             Ligne("PremierPortServeur", "10522") + Ligne("DernierPortServeur", "11000") +
-             Ligne("PremierPortTelec", "10701") + Ligne("DernierPortTelec", "10701"));
+    EcritIni(
+        Ligne("CleTrames", P::ChiffreValeur("AutreCle")) + Ligne("CleTexteChiffre", P::ChiffreValeur("CleDeTexte")) +
+        Ligne("HoteServeur", P::ChiffreValeur("serveur.exemple")) + Ligne("UtilisateurFtp", P::ChiffreValeur("robot")) +
+        Ligne("MdpFtp", P::ChiffreValeur("pâté#=;"_cp)) + Ligne("IdRobot", "R-1234") +
+        Ligne("AdresseServeur", "127.0.0.1") + Ligne("PremierPortServeur", "10522") +
+        Ligne("DernierPortServeur", "11000") + Ligne("PremierPortTelec", "10701") + Ligne("DernierPortTelec", "10701"));
     const P p;
     EXPECT_EQ(p.CleTrames(), "AutreCle");
     EXPECT_EQ(p.CleTexteChiffre(), "CleDeTexte");
@@ -82,12 +79,12 @@ TEST_F(Installation, ValeurIndechiffrableDonneLeDefaut) {
     const std::string sousAutreCle = EncodeHex(EncryptText("serveur.exemple", "pas la bonne cle"));
     const std::string chiffre = P::ChiffreValeur("serveur.exemple");
     const std::string cas[] = {
-        "serveur.exemple",                 // stored in clear
+        "serveur.exemple", // stored in clear
         sousAutreCle,
-        chiffre.substr(0, 62),             // a block cut short
-        chiffre + "00",                    // 33 bytes
-        "zz" + chiffre.substr(2),          // damaged
-        P::ChiffreValeur(""),              // the empty text
+        chiffre.substr(0, 62),    // a block cut short
+        chiffre + "00",           // 33 bytes
+        "zz" + chiffre.substr(2), // damaged
+        P::ChiffreValeur(""),     // the empty text
     };
     for (const auto& valeur : cas) {
         EcritIni(Ligne("HoteServeur", valeur));
@@ -97,8 +94,8 @@ TEST_F(Installation, ValeurIndechiffrableDonneLeDefaut) {
 
 TEST_F(Installation, PlagesDePortsInvalides) {
     const std::pair<std::string, std::string> cas[] = {
-        {"0", "100"}, {"100", "65536"}, {"abc", "100"}, {"100", "1e3"}, {"-5", "100"},
-        {"2000", "1000"}, {"", "1000"}, {"1000", ""}, {"99999999999", "100"},
+        {"0", "100"},     {"100", "65536"}, {"abc", "100"}, {"100", "1e3"},         {"-5", "100"},
+        {"2000", "1000"}, {"", "1000"},     {"1000", ""},   {"99999999999", "100"},
     };
     for (const auto& [premier, dernier] : cas) {
         EcritIni(Ligne("PremierPortServeur", premier) + Ligne("DernierPortServeur", dernier) +

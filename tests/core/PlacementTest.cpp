@@ -75,15 +75,13 @@ TEST_P(LitPlacementTable, Lit) {
     EXPECT_EQ(p.posY, c.posY) << c.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, LitPlacementTable,
-                         ::testing::Values(CasTexte{"Center", "Center", true, true, 0, 0},
-                                           CasTexte{"center", "CENTER", true, true, 0, 0},
-                                           CasTexte{"cEnTeR", "25", true, false, 0, 25},
-                                           CasTexte{"-10", "center", false, true, -10, 0},
-                                           CasTexte{"12abc", " 7", false, false, 12, 7},
-                                           CasTexte{"", "Centre", false, false, 0, 0},
-                                           CasTexte{"Center ", "2.5", false, false, 0, 2}),
-                         [](const auto& cas) { return "Cas" + std::to_string(cas.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LitPlacementTable,
+    ::testing::Values(CasTexte{"Center", "Center", true, true, 0, 0}, CasTexte{"center", "CENTER", true, true, 0, 0},
+                      CasTexte{"cEnTeR", "25", true, false, 0, 25}, CasTexte{"-10", "center", false, true, -10, 0},
+                      CasTexte{"12abc", " 7", false, false, 12, 7}, CasTexte{"", "Centre", false, false, 0, 0},
+                      CasTexte{"Center ", "2.5", false, false, 0, 2}),
+    [](const auto& cas) { return "Cas" + std::to_string(cas.index); });
 
 struct CasBoite {
     const char* cas;
@@ -102,12 +100,12 @@ TEST_P(PositionBoiteTable, Calcule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, PositionBoiteTable,
-    ::testing::Values(
-        CasBoite{"centred", {100, 80, 600, 400}, {201, 101}, {true, true, 0, 0}, {299, 229}},
-        CasBoite{"offsets", {100, 80, 600, 400}, {200, 100}, {false, false, 30, -5}, {130, 75}},
-        CasBoite{"mixed", {100, 80, 600, 400}, {200, 100}, {true, false, 0, 12}, {300, 92}},
-        // (600 - 603) / 2 rounds toward zero: -1, not -2.
-        CasBoite{"box larger than the reference", {0, 0, 600, 400}, {603, 405}, {true, true, 0, 0}, {-1, -2}}),
+    ::testing::Values(CasBoite{"centred", {100, 80, 600, 400}, {201, 101}, {true, true, 0, 0}, {299, 229}},
+                      CasBoite{"offsets", {100, 80, 600, 400}, {200, 100}, {false, false, 30, -5}, {130, 75}},
+                      CasBoite{"mixed", {100, 80, 600, 400}, {200, 100}, {true, false, 0, 12}, {300, 92}},
+                      // (600 - 603) / 2 rounds toward zero: -1, not -2.
+                      CasBoite{
+                          "box larger than the reference", {0, 0, 600, 400}, {603, 405}, {true, true, 0, 0}, {-1, -2}}),
     [](const auto& cas) { return "Cas" + std::to_string(cas.index); });
 
 // ---------------------------------------------------------------------------------------------

@@ -49,14 +49,10 @@ TEST(Texte, SplitJoinReplace) {
 
 TEST(Texte, LignesDuTexteAccepteLesTroisFinsDeLigne) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cas = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\n\nb\r\rc", {"a", "", "b", "", "c"}},
-        {"a\r\nb", {"a", "b"}},
-        {"\r\n", {""}},
-        {"\n\rx", {"", "", "x"}},
-        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}}, {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},     {"a\r\n\nb\r\rc", {"a", "", "b", "", "c"}},
+        {"a\r\nb", {"a", "b"}},     {"\r\n", {""}},
+        {"\n\rx", {"", "", "x"}},   {"", {}},
     };
     for (const auto& [texte, attendu] : cas) EXPECT_EQ(LignesDuTexte(texte), attendu) << texte;
 }
@@ -72,9 +68,12 @@ TEST(Texte, CasseSurLaTableCp1252) {
 }
 
 TEST(Texte, ValLitLePrefixeNumerique) {
-    struct Cas { const char* texte; double attendu; };
-    const Cas cas[] = {{"42", 42}, {"  12abc", 12}, {"-3.5x", -3.5}, {"1 2 3", 123}, {"abc", 0},
-                       {"", 0}, {"&H1F", 31}, {"&hff", 255}, {"&HZZ", 0}, {"1e3", 1000}, {"2e", 2}, {".5", 0.5}};
+    struct Cas {
+        const char* texte;
+        double attendu;
+    };
+    const Cas cas[] = {{"42", 42},   {"  12abc", 12}, {"-3.5x", -3.5}, {"1 2 3", 123}, {"abc", 0}, {"", 0},
+                       {"&H1F", 31}, {"&hff", 255},   {"&HZZ", 0},     {"1e3", 1000},  {"2e", 2},  {".5", 0.5}};
     for (const auto& c : cas) EXPECT_DOUBLE_EQ(Val(c.texte), c.attendu) << c.texte;
 }
 

@@ -13,9 +13,9 @@ TEST(Trame, BrouillageParLaCle) {
     };
     const Cas cas[] = {
         {"AB", "\x0A", "\x4B\x4C"},
-        {"\xFA", "\x0A", "\x05"},               // 260 - 255
-        {"\xF5", "\x0A", "\xFF"},               // exactly 255 stays
-        {"ABCD", "\x01\x02\x03", "BDFE"},       // the key runs round
+        {"\xFA", "\x0A", "\x05"},         // 260 - 255
+        {"\xF5", "\x0A", "\xFF"},         // exactly 255 stays
+        {"ABCD", "\x01\x02\x03", "BDFE"}, // the key runs round
         {"", "CLE", ""},
         {"PASSCOMMNONOK", "CLE", "\x93\x8D\x98\x96\x8F\x94\x90\x99\x93\x92\x9A\x94\x8E"},
     };
@@ -71,12 +71,8 @@ TEST(Trame, TramesRejetees) {
     tagFaux.back() = tagFaux.back() == '0' ? '1' : '0';
 
     const std::pair<std::string, std::string> cas[] = {
-        {"", "empty frame"},
-        {"Bonjour", "no separator"},
-        {tagMajuscule, "tag case"},
-        {tagFaux, "wrong tag"},
-        {bonne + "##", "three parts"},
-        {FabriqueTrame("", "CLE"), "empty message"},
+        {"", "empty frame"},    {"Bonjour", "no separator"},   {tagMajuscule, "tag case"},
+        {tagFaux, "wrong tag"}, {bonne + "##", "three parts"}, {FabriqueTrame("", "CLE"), "empty message"},
     };
     for (const auto& [trame, pourquoi] : cas) EXPECT_EQ(DecodeTrame(trame, "CLE"), "") << pourquoi;
     // 0x19 + 0x0A is "#": a scrambled text holding "##" or ending with "#" cannot be carried.

@@ -180,8 +180,10 @@ struct EditionAccueil : ::testing::TestWithParam<GenreAccueil> {
     std::string Cle() const { return Public() ? "AccGenPub" : "AccGenPerso"; }
 
     AppliTemp appli;
-    ReglagesAccueil reglages{.AvecAccueilPublic = true, .TexteAccueilPublic = "Salut public",
-                             .AvecAccueilPrive = true, .TexteAccueilPrive = "Salut perso"};
+    ReglagesAccueil reglages{.AvecAccueilPublic = true,
+                             .TexteAccueilPublic = "Salut public",
+                             .AvecAccueilPrive = true,
+                             .TexteAccueilPrive = "Salut perso"};
     int decoches = 0;
     DialoguesScriptes dialogues;
     EditeurAccueil editeur{GetParam(), reglages, dialogues, [this] { ++decoches; }};

@@ -54,7 +54,12 @@ TEST_F(EditeurDroitsTest, AddRules) {
         {"duplicate after trim", "  Paul", ResultatSaisie::DejaDansListe, true, {"Paul"}},
         {"other case is another entry", "paul", ResultatSaisie::Ajoute, true, {"Paul", "paul"}},
         {"blanks only", "   ", ResultatSaisie::Invalide, false, {"Paul"}, "Erreur ! Ce nom ne peut pas"},
-        {"separator", Utf8VersCp1252("Pa°ul"), ResultatSaisie::Invalide, false, {"Paul"}, "Erreur ! Ce nom ne peut pas"},
+        {"separator",
+         Utf8VersCp1252("Pa°ul"),
+         ResultatSaisie::Invalide,
+         false,
+         {"Paul"},
+         "Erreur ! Ce nom ne peut pas"},
         {"line break", "Pa\nul", ResultatSaisie::Invalide, false, {"Paul"}, "Erreur ! Ce nom ne peut pas"},
         {"accented", Utf8VersCp1252("Élodie"), ResultatSaisie::Ajoute, true, {"Paul", Utf8VersCp1252("Élodie")}},
     };
@@ -85,7 +90,8 @@ TEST_F(EditeurDroitsTest, FiftyNamesAtMost) {
     Ouvre(contenu);
     EXPECT_EQ(editeur.Ajoute(kOprs, "extra"), ResultatSaisie::ListePleine);
     EXPECT_EQ(editeur.Noms(kOprs).size(), 50u);
-    EXPECT_EQ(Message(), "Erreur ! Cette liste est pleine (50 noms au plus) : retirez un nom avant d'en ajouter un autre.");
+    EXPECT_EQ(Message(),
+              "Erreur ! Cette liste est pleine (50 noms au plus) : retirez un nom avant d'en ajouter un autre.");
     EXPECT_EQ(dialogues.Affiches().back().style, vbCritical + vbOKOnly);
     EXPECT_EQ(editeur.Ajoute(kOwners, "extra"), ResultatSaisie::Ajoute);
 }

@@ -80,12 +80,9 @@ TEST_F(EditeurModParticipativeTest, LoadShowsTheSettingsWithoutWriting) {
         bool recidive, noirs;
         CochesModParticipative attendu;
     } cas[] = {
-        {2, "Kick", true, true, {1, 3, 1, 1}},
-        {5, "BlockMic", false, false, {4, 1, 2, 2}},
-        {3, "Punish", true, false, {2, 2, 1, 2}},
-        {1, "kick", true, true, {0, 0, 1, 1}},
-        {6, "", false, true, {0, 0, 2, 1}},
-        {0, "Ban", true, true, {0, 0, 1, 1}},
+        {2, "Kick", true, true, {1, 3, 1, 1}},    {5, "BlockMic", false, false, {4, 1, 2, 2}},
+        {3, "Punish", true, false, {2, 2, 1, 2}}, {1, "kick", true, true, {0, 0, 1, 1}},
+        {6, "", false, true, {0, 0, 2, 1}},       {0, "Ban", true, true, {0, 0, 1, 1}},
     };
     for (const auto& c : cas) {
         reglages.NbVotesSanction = c.nb;

@@ -167,7 +167,8 @@ TEST_F(EditeurQuizTest, DeleteShiftsMarksAndShowsThePreviousQuestion) {
         for (long i = 1; i < c.supprimee; ++i) e.Suivante_Click();
         e.Command1_Click();
         ASSERT_EQ(dialogues.Affiches().size(), 1u);
-        EXPECT_EQ(Cp1252VersUtf8(dialogues.Affiches()[0].texte), "Vous allez supprimer cette question !\nVous Confirmez ?");
+        EXPECT_EQ(Cp1252VersUtf8(dialogues.Affiches()[0].texte),
+                  "Vous allez supprimer cette question !\nVous Confirmez ?");
         EXPECT_EQ(dialogues.Affiches()[0].titre, "Confirmation de suppression");
         EXPECT_EQ(dialogues.Affiches()[0].style, vbOKCancel | vbQuestion | 256);
         for (long i = 1; i <= 9; ++i) {
@@ -197,8 +198,9 @@ TEST_F(EditeurQuizTest, CompactionKeepsEveryOtherByte) {
     editeur.Suivante_Click();
     editeur.Command1_Click();
     editeur.Form_Unload();
-    EXPECT_EQ(appli.Lit("Quiz.txt"), "[NbQuestions]\r\nNombre=2\r\n[Derniere]\r\nNumero=3\r\n[Question]\r\n1=Q1\r\n2=Q2\r\n"
-                                     "[R\xE9ponse]\r\n1=R1\r\n2=R2\r\n");
+    EXPECT_EQ(appli.Lit("Quiz.txt"),
+              "[NbQuestions]\r\nNombre=2\r\n[Derniere]\r\nNumero=3\r\n[Question]\r\n1=Q1\r\n2=Q2\r\n"
+              "[R\xE9ponse]\r\n1=R1\r\n2=R2\r\n");
 }
 
 TEST_F(EditeurQuizTest, DeclinedOrImpossibleDeletionsChangeNothing) {
@@ -460,12 +462,9 @@ TEST(Propositions, JoinAndRoundTrip) {
         O options;
         std::string stockee;
     } cas[] = {
-        {{"a", "b", "", "", ""}, "a#b"},
-        {{"a", "b", "c", "", ""}, "a#b#c"},
-        {{"a", "b", "c", "d", ""}, "a#b#c#d"},
-        {{"a", "b", "c", "d", "e"}, "a#b#c#d#e"},
-        {{"a", "b", "", "d", ""}, "a#b##d#"},
-        {{"a", "b", "c", "", "e"}, "a#b#c##e"},
+        {{"a", "b", "", "", ""}, "a#b"},       {{"a", "b", "c", "", ""}, "a#b#c"},
+        {{"a", "b", "c", "d", ""}, "a#b#c#d"}, {{"a", "b", "c", "d", "e"}, "a#b#c#d#e"},
+        {{"a", "b", "", "d", ""}, "a#b##d#"},  {{"a", "b", "c", "", "e"}, "a#b#c##e"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(JointPropositions(c.options), c.stockee);

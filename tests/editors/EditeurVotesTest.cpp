@@ -60,9 +60,10 @@ TEST(PourCent, WholePercentOfTheVoters) {
     const struct {
         long compte, total;
         const char* attendu;
-    } cas[] = {{3, 4, "(75 %)"}, {1, 4, "(25 %)"}, {29, 100, "(29 %)"}, {57, 100, "(57 %)"},
-               {2, 3, "(66 %)"}, {4, 4, "(100 %)"}, {0, 4, "(0 %)"},    {0, 0, "(0 %)"}};
-    for (const auto& c : cas) EXPECT_EQ(EditeurVotes::PourCent(c.compte, c.total), c.attendu) << c.compte << "/" << c.total;
+    } cas[] = {{3, 4, "(75 %)"}, {1, 4, "(25 %)"},  {29, 100, "(29 %)"}, {57, 100, "(57 %)"},
+               {2, 3, "(66 %)"}, {4, 4, "(100 %)"}, {0, 4, "(0 %)"},     {0, 0, "(0 %)"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(EditeurVotes::PourCent(c.compte, c.total), c.attendu) << c.compte << "/" << c.total;
 }
 
 TEST_F(EditeurVotesTest, LoadShowsTheResults) {
@@ -91,7 +92,8 @@ TEST_F(EditeurVotesTest, LoadWithNoVoter) {
 
 TEST_F(EditeurVotesTest, ValidateStoresAllFiveFieldsAndStartsThePoll) {
     ASSERT_TRUE(editeur->ValiderVote_Click({Utf8VersCp1252("Quel thème ?"), "Quiz", "Motus", "", "QCM", ""}));
-    const auto ligne = base->PremiereLigne("SELECT Question, Reponse1, Reponse2, Reponse3, Reponse4, Reponse5 FROM Objetduvote");
+    const auto ligne =
+        base->PremiereLigne("SELECT Question, Reponse1, Reponse2, Reponse3, Reponse4, Reponse5 FROM Objetduvote");
     ASSERT_TRUE(ligne);
     EXPECT_EQ(ligne->Texte(0), Utf8VersCp1252("Quel thème ?"));
     EXPECT_EQ(ligne->Texte(3), "");
@@ -136,7 +138,8 @@ TEST_F(EditeurVotesTest, AFailedInsertIsToldAndChangesNothing) {
                         "BEGIN SELECT RAISE(ABORT, 'refus'); END");
     EXPECT_FALSE(editeur->ValiderVote_Click({"boom", "x", "y", "", "", ""}));
     ASSERT_EQ(dialogues.Affiches().size(), 1u);
-    EXPECT_TRUE(Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le vote n'a pas pu être enregistré"));
+    EXPECT_TRUE(
+        Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le vote n'a pas pu être enregistré"));
     EXPECT_EQ(dialogues.Affiches()[0].style, vbCritical + vbOKOnly);
     EXPECT_EQ(Compte("Objetduvote"), 0);
     EXPECT_FALSE(sondage->VoteEnCours);

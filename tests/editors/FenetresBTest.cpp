@@ -1,12 +1,12 @@
 // One wiring test per window, under the offscreen platform: the controls reach their editor.
 #include "core/Ini.h"
-#include "settings/MotDePasse.h"
 #include "editorsui/FenetreSalutsPerso.h"
 #include "editorsui/FenetreScores.h"
 #include "editorsui/FenetresContenus.h"
 #include "editorsui/FenetresPetitsReglages.h"
 #include "editorsui/FenetresSalle.h"
 #include "games/BancJeux.h"
+#include "settings/MotDePasse.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +251,8 @@ TEST(FenetreMessage, ErreurPuisEnvoi) {
     Clic(fenetre, "Envoi");
     EXPECT_EQ(envois, std::vector<std::string>{"MSGP#£V#£E#£T"_cp});
     fenetre.MessageTransmis();
-    EXPECT_EQ(Controle<QLabel>(fenetre, "Label7")->text(), QString::fromUtf8("Message transmis - Vous pouvez refermer cette fenêtre"));
+    EXPECT_EQ(Controle<QLabel>(fenetre, "Label7")->text(),
+              QString::fromUtf8("Message transmis - Vous pouvez refermer cette fenêtre"));
     EXPECT_FALSE(envoi->isEnabled());
 }
 

@@ -134,7 +134,8 @@ TEST(FenetreVotes, Wiring) {
     EXPECT_EQ(bouton.legende, Utf8VersCp1252("  Accéder  "));
 
     for (const char* p : {"a", "b", "c"})
-        base.Execute("INSERT INTO Votants(Pseudo, PseudoCle, choix) VALUES(?1, ?2, 1)", {std::string(p), CleDuPseudo(p)});
+        base.Execute("INSERT INTO Votants(Pseudo, PseudoCle, choix) VALUES(?1, ?2, 1)",
+                     {std::string(p), CleDuPseudo(p)});
     base.Execute("INSERT INTO Votants(Pseudo, PseudoCle, choix) VALUES('d', 'D', 4)");
     QPointer<FenetreVotes> resultats = new FenetreVotes(base, sondage, bouton, dialogues);
     resultats->show();

@@ -91,7 +91,8 @@ TEST(FenetresMoteurSepare, AnnoncesFermeesAvantLaReponseDuMoteur) {
     MoteurSepare moteur;
 
     moteur.Occupe();
-    auto* fenetre = new FenetreAnnonces(annonces, banc.dialogues, {[] { return true; }, {}}, nullptr, moteur.passerelle);
+    auto* fenetre =
+        new FenetreAnnonces(annonces, banc.dialogues, {[] { return true; }, {}}, nullptr, moteur.passerelle);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<FenetreAnnonces> garde(fenetre);
     fenetre->show();

@@ -1,8 +1,8 @@
 // The kick reason, the start-up commands and the system password, on real files.
 #include "core/Ini.h"
-#include "settings/MotDePasse.h"
 #include "editors/PetitsReglages.h"
 #include "games/BancJeux.h"
+#include "settings/MotDePasse.h"
 
 #include <gtest/gtest.h>
 

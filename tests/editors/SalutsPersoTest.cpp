@@ -25,7 +25,9 @@ struct SalutsPerso : ::testing::Test {
         }
         appli.Ecrit("salutperso.txt", pseudos + annonces + modes);
     }
-    std::string Lit(const char* section, int i) { return LitIni(section, std::to_string(i), appli.Fichier("salutperso.txt")); }
+    std::string Lit(const char* section, int i) {
+        return LitIni(section, std::to_string(i), appli.Fichier("salutperso.txt"));
+    }
 
     AppliTemp appli;
     DialoguesScriptes dialogues;
@@ -66,7 +68,8 @@ TEST_F(SalutsPerso, LeChargementLitLesEntreesDansLOrdre) {
     EXPECT_EQ(editeur.Listusers(), (Strings{"P1", "P2", "P3"}));
     EXPECT_FALSE(editeur.EnCreation());
     EXPECT_TRUE(editeur.NouveauActif() && editeur.CliquezVisible());
-    EXPECT_FALSE(editeur.ModifierActif() || editeur.ValiderActif() || editeur.SupprimerActif() || editeur.AnnulerActif());
+    EXPECT_FALSE(editeur.ModifierActif() || editeur.ValiderActif() || editeur.SupprimerActif() ||
+                 editeur.AnnulerActif());
 
     editeur.Choisit(1);
     EXPECT_EQ(editeur.Text1(), "P2");
@@ -78,7 +81,8 @@ TEST_F(SalutsPerso, LeChargementLitLesEntreesDansLOrdre) {
 }
 
 TEST_F(SalutsPerso, UnModeInconnuLaisseLesOptions) {
-    appli.Ecrit("salutperso.txt", "[Pseudo]\r\n1=A\r\n2=B\r\n[Annonce]\r\n1=x\r\n2=y\r\n[Mode]\r\n1=Perso\r\n2=Autre\r\n");
+    appli.Ecrit("salutperso.txt",
+                "[Pseudo]\r\n1=A\r\n2=B\r\n[Annonce]\r\n1=x\r\n2=y\r\n[Mode]\r\n1=Perso\r\n2=Autre\r\n");
     editeur.Charge();
     editeur.Choisit(0);
     editeur.Choisit(1);
@@ -95,11 +99,11 @@ TEST_F(SalutsPerso, LaPremiereErreurSeuleEstSignalee) {
         bool o1, o2;
         std::string message;
     };
-    for (const Cas& c : {Cas{"a b", "", false, false, "Espaces interdits dans le pseudo !"},
-                         Cas{" ", "x", true, false, "Espaces interdits dans le pseudo !"},
-                         Cas{"", "", false, false, "Champ User vide ! "},
-                         Cas{"Paul", "", true, false, "Champ annonce vide ! "},
-                         Cas{"Paul", "  ", false, false, "Option type de message non choisie "}}) {
+    for (const Cas& c :
+         {Cas{"a b", "", false, false, "Espaces interdits dans le pseudo !"},
+          Cas{" ", "x", true, false, "Espaces interdits dans le pseudo !"},
+          Cas{"", "", false, false, "Champ User vide ! "}, Cas{"Paul", "", true, false, "Champ annonce vide ! "},
+          Cas{"Paul", "  ", false, false, "Option type de message non choisie "}}) {
         SCOPED_TRACE(c.message);
         dialogues.Efface();
         editeur.Valider(c.pseudo, c.annonce, c.o1, c.o2);
@@ -162,8 +166,9 @@ TEST_F(SalutsPerso, SupprimerDecaleLesSuivantsEtRecritLeFichier) {
     dialogues.Repond(vbOK);
     editeur.Supprimer();
     EXPECT_EQ(editeur.Listusers(), (Strings{"P2", "P3"}));
-    EXPECT_EQ(appli.Lit("salutperso.txt"),
-              "[Pseudo]\r\n1=P2\r\n2=P3\r\n[Annonce]\r\n1=Bonjour P2\r\n2=Bonjour P3\r\n[Mode]\r\n1=Public\r\n2=Perso\r\n");
+    EXPECT_EQ(
+        appli.Lit("salutperso.txt"),
+        "[Pseudo]\r\n1=P2\r\n2=P3\r\n[Annonce]\r\n1=Bonjour P2\r\n2=Bonjour P3\r\n[Mode]\r\n1=Public\r\n2=Perso\r\n");
     EXPECT_TRUE(editeur.NouveauActif() && editeur.CliquezVisible());
     EXPECT_FALSE(editeur.ModifierActif() || editeur.SupprimerActif());
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 
 namespace zq::test {
 namespace {

@@ -1,7 +1,7 @@
 // The support message and the room console.
+#include "core/Trame.h"
 #include "editors/ConsoleSalle.h"
 #include "editors/MessageSupport.h"
-#include "core/Trame.h"
 #include "platform/ClientFtp.h"
 #include "room/LienServeur.h"
 #include "support/AppliTemp.h"
@@ -77,7 +77,8 @@ struct SupportSurLeLien : ::testing::Test {
         parametres.PortServeur = serveur.localPort();
         const int premier = PlageLibre(5);
         parametres.PortsLocaux = {premier, premier + 4};
-        lien = std::make_unique<LienServeur>(socket, banc.dialogues, banc.sortie, maj, attachement, parametres, reglages);
+        lien =
+            std::make_unique<LienServeur>(socket, banc.dialogues, banc.sortie, maj, attachement, parametres, reglages);
         EXPECT_TRUE(lien->InitSock());
     }
     // The next datagram the server receives, or nullopt after the delay.
@@ -146,7 +147,8 @@ TEST_F(Console, UneConsoleVideNEnvoieRienMaisFerme) {
 
 TEST(ConsoleCommandes, TextesDesEtiquettes) {
     std::vector<std::string> textes;
-    for (const auto& c : ConsoleSalle::kCommandes) textes.push_back(std::string(c.label) + "=" + c.texte + (c.prendFocus ? "" : "!"));
+    for (const auto& c : ConsoleSalle::kCommandes)
+        textes.push_back(std::string(c.label) + "=" + c.texte + (c.prendFocus ? "" : "!"));
     EXPECT_EQ(textes, (std::vector<std::string>{"Label1=/kick ", "Label2=/ban ", "Label3=/banip ", "Label4=/punish ",
                                                 "Label7=/unpunish ", "Label8=/banlist remove ", "Label9=/addfriend !",
                                                 "Label10=/delfriend "}));

@@ -75,7 +75,8 @@ struct BancJeux {
     // The lines waiting in the outgoing queue, which is emptied.
     std::vector<std::string> File() {
         std::vector<std::string> lignes;
-        for (int i = 1; i <= banc.sortie.IndexFileEnvoi; ++i) lignes.push_back(banc.sortie.FileEnvoi[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= banc.sortie.IndexFileEnvoi; ++i)
+            lignes.push_back(banc.sortie.FileEnvoi[static_cast<std::size_t>(i)]);
         banc.sortie.VideFile();
         return lignes;
     }

@@ -21,8 +21,8 @@ struct VueMiniEnregistree : VueMiniJeux {
 // "Bravo Paul !  - 1 point." and its score line, after the game's own beginning.
 inline std::string Felicitations(const BancJeux& b, const std::string& debut, const std::string& pseudo,
                                  const std::string& points, long score) {
-    return debut + b.Q(8) + " " + pseudo + " !  - " + points + ".\r\n" + std::string(15, ' ') + b.Q(7) + " " +
-           pseudo + " : " + std::to_string(score);
+    return debut + b.Q(8) + " " + pseudo + " !  - " + points + ".\r\n" + std::string(15, ' ') + b.Q(7) + " " + pseudo +
+           " : " + std::to_string(score);
 }
 
 struct BancMiniJeux {

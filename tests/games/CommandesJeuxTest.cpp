@@ -1,5 +1,5 @@
-#include "games/BancJeux.h"
 #include "games/CommandesJeux.h"
+#include "games/BancJeux.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,13 @@ TEST_F(CommandesJeuxTest, DejaDansLEtatDemande) {
         bool quizTourne, qcmTourne;
     };
     const std::vector<Cas> cas = {
-        {"quiz on, standard", [&] { b.lanceurs.LanceQuiz(); }, [&] { commandes.QuizOn("Paul"); }, quizLance, true, false},
+        {"quiz on, standard", [&] { b.lanceurs.LanceQuiz(); }, [&] { commandes.QuizOn("Paul"); }, quizLance, true,
+         false},
         {"quiz on, perso", [&] { LanceQuizPerso(); }, [&] { commandes.QuizOn("Paul"); }, quizLance, true, false},
         {"qcm on, standard", [&] { b.lanceurs.LanceQcm(); }, [&] { commandes.QcmOn("Paul"); }, qcmLance, false, true},
         {"qcm on, perso", [&] { LanceQcmPerso(); }, [&] { commandes.QcmOn("Paul"); }, qcmLance, false, true},
-        {"quiz off", [] {}, [&] { commandes.QuizOff("Paul"); },
-         "(st) Erreur, Paul, aucun quiz n'est lancé ! (st)"_cp, false, false},
+        {"quiz off", [] {}, [&] { commandes.QuizOff("Paul"); }, "(st) Erreur, Paul, aucun quiz n'est lancé ! (st)"_cp,
+         false, false},
         {"qcm off", [] {}, [&] { commandes.QcmOff("Paul"); }, "Paul : Le qcm n'est pas lancé ! Commande annulée !"_cp,
          false, false},
     };

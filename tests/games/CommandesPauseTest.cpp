@@ -1,5 +1,5 @@
-#include "games/BancJeux.h"
 #include "games/CommandesPause.h"
+#include "games/BancJeux.h"
 #include "room/Attachement.h"
 #include "room/Veille.h"
 
@@ -91,8 +91,8 @@ struct CommandesPauseTest : ::testing::Test {
     JeuFactice fouras{b.banc.ordonnanceur};
     JeuFactice maths{b.banc.ordonnanceur};
     BlaguesFactices blagues{b.banc.ordonnanceur};
-    CommandesPause pause{b.banc.services, b.banc.sortie, b.banc.textes, veille, b.quiz, b.qcm, b.lanceurs,
-                         b.questions, fichiers, vue};
+    CommandesPause pause{b.banc.services, b.banc.sortie, b.banc.textes, veille,   b.quiz,
+                         b.qcm,           b.lanceurs,    b.questions,   fichiers, vue};
 };
 
 } // namespace
@@ -123,7 +123,9 @@ TEST_F(CommandesPauseTest, PlayNeLevePasUnePauseDAdmin) {
     pause.Pause("Anne");
     File();
     pause.Play("Paul");
-    EXPECT_EQ(Envoyes(), Lignes{"(st) Paul, les jeux ont été arrêtés par un admin du robot, seul un admin peut le relancer. (st)"_cp});
+    EXPECT_EQ(
+        Envoyes(),
+        Lignes{"(st) Paul, les jeux ont été arrêtés par un admin du robot, seul un admin peut le relancer. (st)"_cp});
     EXPECT_TRUE(File().empty());
     EXPECT_TRUE(veille.JeuxEnPause);
     EXPECT_FALSE(b.quiz.quiz().Enabled());
@@ -229,7 +231,12 @@ TEST_F(CommandesPauseTest, RepDonneLesReponsesDesQuestionsCloses) {
         {"qcm ouvert", true, false, false, false, {"/msg Paul  QCM : question en cours ..."}},
         {"qcm clos", true, true, false, false, {"/msg Paul  QCM" + reponse + "B ."}},
         {"quiz ouvert", false, false, true, false, {"/msg Paul  QUIZZ : question en cours ..."}},
-        {"les deux clos", true, true, true, true, {"/msg Paul  QCM" + reponse + "B .", "/msg Paul  QUIZZ" + reponse + "Ourson ."}},
+        {"les deux clos",
+         true,
+         true,
+         true,
+         true,
+         {"/msg Paul  QCM" + reponse + "B .", "/msg Paul  QUIZZ" + reponse + "Ourson ."}},
     };
     for (const Cas& c : cas) {
         b.quiz.MetQuizPersoEnCours(c.quiz);
@@ -285,11 +292,14 @@ TEST_F(CommandesPauseTest, ListeDesFichiersPersonnels) {
         std::string attendu;
     };
     const std::vector<Cas> cas = {
-        {"aucun", {"notes.txt", "quiz.txt"},
+        {"aucun",
+         {"notes.txt", "quiz.txt"},
          tete + "Aucun quizz perso trouvé !"_cp + CR + "- QCM : " + "Aucun qcm perso trouvé !"_cp + CR + CR},
-        {"quiz seuls", {"b.quiz", "A.QUIZ"},
+        {"quiz seuls",
+         {"b.quiz", "A.QUIZ"},
          tete + "A - b - " + CR + "- QCM : " + "Aucun qcm perso trouvé !"_cp + CR + aide + "b)</b>" + CR},
-        {"qcm seuls", {"x.qcm", "y.qcm"},
+        {"qcm seuls",
+         {"x.qcm", "y.qcm"},
          tete + "Aucun quizz perso trouvé !"_cp + CR + "- QCM : x - y - " + aide + "x)</b>" + CR},
         {"les deux", {"y.qcm", "a.quiz", "x.qcm"}, tete + "a - " + CR + "- QCM : x - y - " + aide + "a)</b>" + CR},
     };
@@ -362,23 +372,24 @@ TEST_F(CommandesPauseTest, TextesDAide) {
                                 "!top pour recevoir le top 20" + CR + "!q pour revoir la question posée"_cp + CR;
     const std::string admins = CR + "<b>Liste des commandes : </b>" + CR +
                                "Aide pour lancer ou arrêter les jeux : !AIDEJEUX"_cp + CR +
-                               "Aide pour la modération participative : !AIDEMOD"_cp + CR + "Commandes pour jouer :" +
-                               CR + rep + CR + "!score pour votre score" + CR + "!top pour recevoir le top 20" + CR +
-                               "!q pour recevoir la question posée"_cp + CR;
-    for (const auto& [niveau, attendu] : std::vector<std::pair<int, std::string>>{{1, admins}, {2, admins}, {3, joueurs}}) {
+                               "Aide pour la modération participative : !AIDEMOD"_cp + CR +
+                               "Commandes pour jouer :" + CR + rep + CR + "!score pour votre score" + CR +
+                               "!top pour recevoir le top 20" + CR + "!q pour recevoir la question posée"_cp + CR;
+    for (const auto& [niveau, attendu] :
+         std::vector<std::pair<int, std::string>>{{1, admins}, {2, admins}, {3, joueurs}}) {
         pause.Aide("Paul", niveau);
         EXPECT_EQ(Envoyes(), Lignes{"/msg Paul " + attendu}) << niveau;
     }
     pause.AideJeux("Paul");
-    EXPECT_EQ(Envoyes(),
-              Lignes{"/msg Paul " + CR + "<b>Liste des commandes des jeux : </b>" + CR +
-                     "!QUIZ ON/OFF pour lancer ou arrêter le quiz"_cp + CR + "!QCM ON/OFF pour lancer ou arrêter le QCM"_cp +
-                     CR + "!PAUSE pour mettre en pause tous les jeux lancés"_cp + CR +
-                     "!REPRISE pour relancer les jeux mis en pause" + CR +
-                     "!HUMOUR ON/OFF pour activer ou arrêter les blagues"_cp + CR +
-                     "!FOURAS ON/OFF pour activer ou arrêter le jeu du père Fouras"_cp + CR +
-                     "!MATHS ON/OFF pour activer ou arrêter les questions de maths"_cp + CR +
-                     "!ANAG ON/OFF pour activer ou arrêter les mots mêlés"_cp + CR});
+    EXPECT_EQ(Envoyes(), Lignes{"/msg Paul " + CR + "<b>Liste des commandes des jeux : </b>" + CR +
+                                "!QUIZ ON/OFF pour lancer ou arrêter le quiz"_cp + CR +
+                                "!QCM ON/OFF pour lancer ou arrêter le QCM"_cp + CR +
+                                "!PAUSE pour mettre en pause tous les jeux lancés"_cp + CR +
+                                "!REPRISE pour relancer les jeux mis en pause" + CR +
+                                "!HUMOUR ON/OFF pour activer ou arrêter les blagues"_cp + CR +
+                                "!FOURAS ON/OFF pour activer ou arrêter le jeu du père Fouras"_cp + CR +
+                                "!MATHS ON/OFF pour activer ou arrêter les questions de maths"_cp + CR +
+                                "!ANAG ON/OFF pour activer ou arrêter les mots mêlés"_cp + CR});
 }
 
 namespace {

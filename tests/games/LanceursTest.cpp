@@ -31,11 +31,24 @@ struct Lanceurs_ : ::testing::Test {
         bool operator==(const Etat&) const = default;
     };
     Etat Photo() {
-        return {b.quiz.QuizEnCours(), b.quiz.QuizPersoEnCours(), b.qcm.QcmEnCours(), b.qcm.QcmPersoEnCours(),
-                b.quiz.quiz().Enabled(), b.qcm.qcm().Enabled(), b.questions.QcmAleatoire, b.quiz.CleFichierQuizPerso,
-                b.qcm.CleFichierQcmPerso, b.quiz.QuestionsQuizPerso.size(), b.qcm.QuestionsQcmPerso.size(),
-                b.quiz.CompteurQuiz, b.qcm.CompteurQcm, static_cast<int>(b.aleatoire.OrdreQuestions.size()),
-                b.vue.Command5, b.vue.BoutonLancementQuizPerso, b.vue.Command4, b.vue.BoutonLancementQcmPerso,
+        return {b.quiz.QuizEnCours(),
+                b.quiz.QuizPersoEnCours(),
+                b.qcm.QcmEnCours(),
+                b.qcm.QcmPersoEnCours(),
+                b.quiz.quiz().Enabled(),
+                b.qcm.qcm().Enabled(),
+                b.questions.QcmAleatoire,
+                b.quiz.CleFichierQuizPerso,
+                b.qcm.CleFichierQcmPerso,
+                b.quiz.QuestionsQuizPerso.size(),
+                b.qcm.QuestionsQcmPerso.size(),
+                b.quiz.CompteurQuiz,
+                b.qcm.CompteurQcm,
+                static_cast<int>(b.aleatoire.OrdreQuestions.size()),
+                b.vue.Command5,
+                b.vue.BoutonLancementQuizPerso,
+                b.vue.Command4,
+                b.vue.BoutonLancementQcmPerso,
                 b.qcm.TabReponsesQcm[1].Pseudo};
     }
     test::BancJeux b;
@@ -62,7 +75,7 @@ TEST_F(Lanceurs_, LanceQuizStandard) {
     EXPECT_EQ(b.quiz.TempsAvantIndice, 45);
     EXPECT_EQ(b.quiz.TempsEntreQuestions, 50);
     EXPECT_EQ(b.quiz.TempsApresIndice, 25);
-    b.quiz.quiz_Timer();  // first question at the first tick
+    b.quiz.quiz_Timer(); // first question at the first tick
     EXPECT_EQ(b.File(), std::vector<std::string>{"N° 1 - Quelle est la capitale de l'Australie ?"_cp});
 }
 
@@ -109,7 +122,7 @@ TEST_F(Lanceurs_, LanceQcmStandardEnOrdreAleatoire) {
     EXPECT_TRUE(b.qcm.qcm().Enabled());
     b.qcm.qcm_Timer();
     EXPECT_TRUE(b.File().empty());
-    b.qcm.qcm_Timer();  // first question at the second tick
+    b.qcm.qcm_Timer(); // first question at the second tick
     EXPECT_EQ(b.qcm.NumQuestionQcm, b.aleatoire.OrdreQuestions[1]);
     EXPECT_EQ(b.File().size(), 1u);
 
@@ -124,7 +137,10 @@ TEST_F(Lanceurs_, LanceQcmStandardEnOrdreAleatoire) {
 }
 
 TEST_F(Lanceurs_, GrandQcmEnOrdreDuFichier) {
-    const struct { int nombre; bool aleatoire; } cas[] = {{1999, true}, {2000, false}, {2500, false}};
+    const struct {
+        int nombre;
+        bool aleatoire;
+    } cas[] = {{1999, true}, {2000, false}, {2500, false}};
     for (const auto& c : cas) {
         b.vue.calculs.clear();
         b.appli.Ecrit("QCM.txt", test::FichierQcm(c.nombre, std::to_string(c.nombre)));
@@ -138,7 +154,8 @@ TEST_F(Lanceurs_, GrandQcmEnOrdreDuFichier) {
 // Whatever its count says, a question file launches or is refused at once, and the game goes round
 // the questions the file holds.
 TEST_F(Lanceurs_, UnCompteDemesureLanceOuRefuseAussitot) {
-    const std::string sansQuestion = "Erreur ! Aucune question complète dans le fichier QCM.txt ! Lancement impossible ..."_cp;
+    const std::string sansQuestion =
+        "Erreur ! Aucune question complète dans le fichier QCM.txt ! Lancement impossible ..."_cp;
     const std::string commandesQcm = " questions. Commandes: !top  !scores  !q ";
     std::string grosPerso;
     for (int i = 1; i <= 20000; ++i) grosPerso += "Q:Question " + std::to_string(i) + " ?\r\nR:r\r\n";
@@ -149,20 +166,22 @@ TEST_F(Lanceurs_, UnCompteDemesureLanceOuRefuseAussitot) {
         const char* fichier;
         std::string contenu;
         std::function<void()> lance;
-        std::string refus;     // "" when it launches
-        std::string annonce;   // the launch announcement
-        int ordreAleatoire;    // size of the QCM's random order, 0 for file order
+        std::string refus;   // "" when it launches
+        std::string annonce; // the launch announcement
+        int ordreAleatoire;  // size of the QCM's random order, 0 for file order
     } cas[] = {
         {"quiz vide au compte maximal", "Quiz.txt", "[NbQuestions]\r\nNombre=2147483647\r\n", [&] { l.LanceQuiz(); },
          b.Q(1), "", 0},
-        {"quiz sans reponses", "Quiz.txt", test::FichierQuiz(2000, "20000", false), [&] { l.LanceQuiz(); }, b.Q(1), "", 0},
+        {"quiz sans reponses", "Quiz.txt", test::FichierQuiz(2000, "20000", false), [&] { l.LanceQuiz(); }, b.Q(1), "",
+         0},
         {"quiz de 2000 en disant 20000", "Quiz.txt", test::FichierQuiz(2000, "20000"), [&] { l.LanceQuiz(); }, "",
          "Quiz lancé - 2000 questions. Commandes: !top  !scores  !q  !rep "_cp, 0},
-        {"quiz de 2000 au compte maximal", "Quiz.txt", test::FichierQuiz(2000, "2147483647"), [&] { l.LanceQuiz(); }, "",
-         "Quiz lancé - 2000 questions. Commandes: !top  !scores  !q  !rep "_cp, 0},
+        {"quiz de 2000 au compte maximal", "Quiz.txt", test::FichierQuiz(2000, "2147483647"), [&] { l.LanceQuiz(); },
+         "", "Quiz lancé - 2000 questions. Commandes: !top  !scores  !q  !rep "_cp, 0},
         {"qcm vide au compte maximal", "QCM.txt", "[NbQuestions]\r\nNombre=2147483647\r\n", [&] { l.LanceQcm(); },
          sansQuestion, "", 0},
-        {"qcm sans options", "QCM.txt", test::FichierQcm(2000, "20000", false), [&] { l.LanceQcm(); }, sansQuestion, "", 0},
+        {"qcm sans options", "QCM.txt", test::FichierQcm(2000, "20000", false), [&] { l.LanceQcm(); }, sansQuestion, "",
+         0},
         {"qcm de 2000 au compte maximal", "QCM.txt", test::FichierQcm(2000, "2147483647"), [&] { l.LanceQcm(); }, "",
          "QCM lancé - 2000"_cp + commandesQcm, 0},
         {"qcm de 1500 en disant 20000", "QCM.txt", test::FichierQcm(1500, "20000"), [&] { l.LanceQcm(); }, "",
@@ -181,8 +200,10 @@ TEST_F(Lanceurs_, UnCompteDemesureLanceOuRefuseAussitot) {
         c.lance();
         const auto duree = std::chrono::steady_clock::now() - debut;
         EXPECT_LT(duree, std::chrono::milliseconds(500)) << c.nom;
-        EXPECT_EQ(b.Envoyes(), c.refus.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refus}) << c.nom;
-        EXPECT_EQ(b.File(), c.refus.empty() ? std::vector<std::string>{c.annonce} : std::vector<std::string>{}) << c.nom;
+        EXPECT_EQ(b.Envoyes(), c.refus.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refus})
+            << c.nom;
+        EXPECT_EQ(b.File(), c.refus.empty() ? std::vector<std::string>{c.annonce} : std::vector<std::string>{})
+            << c.nom;
         if (c.refus.empty() && c.fichier == std::string("QCM.txt")) {
             EXPECT_EQ(b.questions.QcmAleatoire, c.ordreAleatoire > 0) << c.nom;
             EXPECT_EQ(b.aleatoire.OrdreQuestions.size(), c.ordreAleatoire > 0 ? c.ordreAleatoire + 1u : 0u) << c.nom;
@@ -227,10 +248,12 @@ TEST_F(Lanceurs_, LanceQcmPersoPuisArret) {
 
 TEST_F(Lanceurs_, UnLancementRefuseNeChangeRien) {
     const std::string manque = "Erreur ! Au moins une des tempos est manquante ! Lancement impossible ...";
-    const std::string vingt = "Erreur ! Les tempos ne peuvent être inférieures à 20 secondes ! Lancement impossible ..."_cp;
+    const std::string vingt =
+        "Erreur ! Les tempos ne peuvent être inférieures à 20 secondes ! Lancement impossible ..."_cp;
     const std::string manqueQcm = "Erreur ! Une au moins des temporisations est manquante ! Lancement impossible ...";
     const std::string incompletes = "Erreur ! Aucune question complète dans le fichier "_cp;
-    const std::string qcmIncomplet = "[NbQuestions]\r\nNombre=2\r\n[Questions]\r\n1=Un ?\r\n2=Deux ?\r\n[Bonnerep]\r\n1=A\r\n";
+    const std::string qcmIncomplet =
+        "[NbQuestions]\r\nNombre=2\r\n[Questions]\r\n1=Un ?\r\n2=Deux ?\r\n[Bonnerep]\r\n1=A\r\n";
     struct Cas {
         std::string nom;
         std::function<void()> prepare;
@@ -239,10 +262,11 @@ TEST_F(Lanceurs_, UnLancementRefuseNeChangeRien) {
     };
     auto& l = b.lanceurs;
     const std::vector<Cas> cas = {
-        {"quiz absent", [&] { std::remove(b.appli.Fichier("Quiz.txt").c_str()); },
-         [&] { l.LanceQuiz(); }, b.Q(1)},
-        {"quiz vide", [&] { b.appli.Ecrit("Quiz.txt", "[NbQuestions]\r\nNombre=0\r\n"); }, [&] { l.LanceQuiz(); }, b.Q(1)},
-        {"quiz sans reponses", [&] { b.appli.Ecrit("Quiz.txt", "[NbQuestions]\r\nNombre=1\r\n[Question]\r\n1=Un ?\r\n"); },
+        {"quiz absent", [&] { std::remove(b.appli.Fichier("Quiz.txt").c_str()); }, [&] { l.LanceQuiz(); }, b.Q(1)},
+        {"quiz vide", [&] { b.appli.Ecrit("Quiz.txt", "[NbQuestions]\r\nNombre=0\r\n"); }, [&] { l.LanceQuiz(); },
+         b.Q(1)},
+        {"quiz sans reponses",
+         [&] { b.appli.Ecrit("Quiz.txt", "[NbQuestions]\r\nNombre=1\r\n[Question]\r\n1=Un ?\r\n"); },
          [&] { l.LanceQuiz(); }, b.Q(1)},
         {"tempo vide", [&] { b.reglages.Text4 = ""; }, [&] { l.LanceQuiz(); }, manque},
         {"tempo 19", [&] { b.reglages.Text5 = "19"; }, [&] { l.LanceQuiz(); }, vingt},
@@ -250,10 +274,12 @@ TEST_F(Lanceurs_, UnLancementRefuseNeChangeRien) {
         {"perso absent", [] {}, [&] { l.LanceQuizPerso("absent.quiz"); }, b.Q(1)},
         {"perso hors du dossier", [] {}, [&] { l.LanceQuizPerso("../exemple.quiz"); }, b.Q(1)},
         {"perso tempo 19", [&] { b.reglages.Text3 = "19"; }, [&] { l.LanceQuizPerso("exemple.quiz"); }, vingt},
-        {"perso sans reponse", [&] {
+        {"perso sans reponse",
+         [&] {
              b.appli.Ecrit("vide.quiz", "Q:Un ?\r\nR: \r\n");
              ASSERT_TRUE(b.questions.VerifEtLitFicPerso("vide.quiz", "quiz"));
-         }, [&] { l.LanceQuizPerso("vide.quiz"); }, b.Q(1)},
+         },
+         [&] { l.LanceQuizPerso("vide.quiz"); }, b.Q(1)},
         {"qcm absent", [&] { std::remove(b.appli.Fichier("QCM.txt").c_str()); }, [&] { l.LanceQcm(); },
          "Erreur ! Fichier de questions QCM non trouvé !"_cp},
         {"qcm tempo vide", [&] { b.reglages.Text2 = ""; }, [&] { l.LanceQcm(); }, manqueQcm},
@@ -264,10 +290,12 @@ TEST_F(Lanceurs_, UnLancementRefuseNeChangeRien) {
         {"qcm perso absent", [] {}, [&] { l.LanceQcmPerso("absent.qcm"); },
          "Erreur ! Fichier de questions absent.qcm non trouvé !"_cp},
         {"qcm perso tempo vide", [&] { b.reglages.Text1 = ""; }, [&] { l.LanceQcmPerso("exemple.qcm"); }, manqueQcm},
-        {"qcm perso sans options", [&] {
+        {"qcm perso sans options",
+         [&] {
              b.appli.Ecrit("vide.qcm", "Q:Un ?\r\nR:A\r\nP:\r\n");
              ASSERT_TRUE(b.questions.VerifEtLitFicPerso("vide.qcm", "qcm"));
-         }, [&] { l.LanceQcmPerso("vide.qcm"); }, incompletes + "vide.qcm ! Lancement impossible ..."},
+         },
+         [&] { l.LanceQcmPerso("vide.qcm"); }, incompletes + "vide.qcm ! Lancement impossible ..."},
     };
     // A personal quiz and a personal QCM run while the refused launches come.
     ASSERT_TRUE(b.questions.VerifEtLitFicPerso("exemple.quiz", "quiz"));
@@ -301,5 +329,5 @@ TEST_F(Lanceurs_, UnLancementRefuseNeChangeRien) {
         EXPECT_EQ(b.appli.Lit("QuestPers.txt"), questPers) << c.nom;
     }
     const auto& pauses = b.banc.sommeil.Pauses();
-    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 500), 1);  // the one launch of the personal quiz
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 500), 1); // the one launch of the personal quiz
 }

@@ -82,12 +82,24 @@ TEST_F(MiniJeuxTest, FourasComparaisonDesReponses) {
         bool juste;
     };
     const Cas cas[] = {
-        {"etoile", "étoile", true},       {"etoile", "ETOILE", true},     {"etoile", "ÉTOILE", false},
-        {"étoile", "etoile", true},       {"étoile", "Étoile", false},    {"noel", "noël", false},
-        {"chateau", "château", true},     {"chateau", "CHÂTEAU", false},  {"garcon", "garçon", true},
-        {"ile", "île", true},             {"mais", "maïs", true},         {"ou", "où", true},
-        {"tete", "tête", true},           {"pere", "père", true},         {"role", "rôle", true},
-        {"a", "à", true},                 {"", "", false},                {"rien", "rien ", false},
+        {"etoile", "étoile", true},
+        {"etoile", "ETOILE", true},
+        {"etoile", "ÉTOILE", false},
+        {"étoile", "etoile", true},
+        {"étoile", "Étoile", false},
+        {"noel", "noël", false},
+        {"chateau", "château", true},
+        {"chateau", "CHÂTEAU", false},
+        {"garcon", "garçon", true},
+        {"ile", "île", true},
+        {"mais", "maïs", true},
+        {"ou", "où", true},
+        {"tete", "tête", true},
+        {"pere", "père", true},
+        {"role", "rôle", true},
+        {"a", "à", true},
+        {"", "", false},
+        {"rien", "rien ", false},
     };
     for (const auto& c : cas) {
         test::BancMiniJeux mm;
@@ -146,7 +158,8 @@ TEST_F(MiniJeuxTest, MathsQuestionsEspaceesEtPauseApresUneBonneReponse) {
     EXPECT_EQ(LitIni("Derniere", "Numero", b.appli.Fichier("maths.txt")), "2");
 
     m.maths.TraitementMaths("99", "Paul");
-    EXPECT_EQ(b.File(), std::vector<std::string>{test::Felicitations(b, "(*) " + T(34) + " : 99 (y) ", "Paul", b.Q(5), 1)});
+    EXPECT_EQ(b.File(),
+              std::vector<std::string>{test::Felicitations(b, "(*) " + T(34) + " : 99 (y) ", "Paul", b.Q(5), 1)});
     EXPECT_FALSE(m.maths.MathsPosee());
     EXPECT_TRUE(m.maths.MathsEnAttente);
     // Solved: the next question 62 ticks after the answer, and it wraps to question 1.
@@ -196,12 +209,16 @@ TEST_F(MiniJeuxTest, MotsLectureDuFichier) {
     b.appli.Ecrit("words.txt", "Fruit rouge|fraise\r\nsans barre\r\nDeux|barres|ici\r\n|vide\nLegume|pomme de terre\r\n"
                                "Fin sans saut|kiwi");
     ASSERT_TRUE(m.mots.PrepareMots());
-    const std::vector<std::pair<std::string, std::string>> attendu = {
-        {"Fruit rouge", "fraise"}, {"Deux", "barres|ici"}, {"", "vide"}, {"Legume", "pomme de terre"}, {"Fin sans saut", "kiwi"}};
+    const std::vector<std::pair<std::string, std::string>> attendu = {{"Fruit rouge", "fraise"},
+                                                                      {"Deux", "barres|ici"},
+                                                                      {"", "vide"},
+                                                                      {"Legume", "pomme de terre"},
+                                                                      {"Fin sans saut", "kiwi"}};
     ASSERT_EQ(m.mots.NbMots, 5);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(m.mots.ListeMots[static_cast<std::size_t>(i)].Indice, attendu[static_cast<std::size_t>(i - 1)].first);
-        EXPECT_EQ(m.mots.ListeMots[static_cast<std::size_t>(i)].Reponse, attendu[static_cast<std::size_t>(i - 1)].second);
+        EXPECT_EQ(m.mots.ListeMots[static_cast<std::size_t>(i)].Reponse,
+                  attendu[static_cast<std::size_t>(i - 1)].second);
     }
     EXPECT_EQ(MotsMeles::CompteMots("pomme de terre"), 3);
     EXPECT_EQ(MotsMeles::CompteMots("kiwi"), 1);
@@ -230,7 +247,8 @@ TEST_F(MiniJeuxTest, MotsTroisEntreesToutesAvantDeRepeter) {
             m.mots.EnvoiMotMelange();
             vus.push_back(m.mots.MotMelange);
         }
-        EXPECT_EQ(std::set<std::string>(vus.begin(), vus.begin() + 3), (std::set<std::string>{"alpha", "beta", "gamma"}));
+        EXPECT_EQ(std::set<std::string>(vus.begin(), vus.begin() + 3),
+                  (std::set<std::string>{"alpha", "beta", "gamma"}));
         EXPECT_TRUE(std::equal(vus.begin(), vus.begin() + 3, vus.begin() + 3));
     }
 }
@@ -239,7 +257,7 @@ TEST_F(MiniJeuxTest, MotsGrandeListeEnOrdreDuFichierDepuisUnDepartAuHasard) {
     std::string contenu;
     for (int i = 1; i <= 1500; ++i) contenu += "Indice " + std::to_string(i) + "|mot" + std::to_string(i) + "\r\n";
     b.appli.Ecrit("words.txt", contenu);
-    b.banc.hasard.Ajoute(0.4664);  // start: Int(1500 x r) + 1 = 700
+    b.banc.hasard.Ajoute(0.4664); // start: Int(1500 x r) + 1 = 700
     ASSERT_TRUE(m.mots.PrepareMots());
     EXPECT_EQ(m.mots.IndexMot, 700);
     for (const char* attendu : {"mot701", "mot702", "mot703"}) {
@@ -276,7 +294,10 @@ TEST_F(MiniJeuxTest, MotsPlusieursMotsMelangesChacunASaPlace) {
     const auto mots = Split(m.mots.MotMelangeAffiche, " ");
     ASSERT_EQ(mots.size(), 3u);
     EXPECT_EQ(mots[1], "ed");
-    auto trie = [](std::string s) { std::sort(s.begin(), s.end()); return s; };
+    auto trie = [](std::string s) {
+        std::sort(s.begin(), s.end());
+        return s;
+    };
     EXPECT_EQ(trie(mots[0]), trie("pomme"));
     EXPECT_EQ(trie(mots[2]), trie("terre"));
     EXPECT_EQ(b.File(), std::vector<std::string>{T(35) + " : Legume : " + m.mots.MotMelangeAffiche});
@@ -310,7 +331,7 @@ TEST_F(MiniJeuxTest, MotsEntreeTropLongueSautee) {
             EXPECT_EQ(lignes.size(), 1u) << c.ligne;
         } else {
             EXPECT_TRUE(lignes.empty()) << c.ligne;
-            EXPECT_EQ(mm.mots.CompteurMots, 57) << c.ligne;  // tried again at ticks 5 and 9
+            EXPECT_EQ(mm.mots.CompteurMots, 57) << c.ligne; // tried again at ticks 5 and 9
         }
     }
 }
@@ -328,8 +349,8 @@ TEST_F(MiniJeuxTest, MotsHorlogeEtBonneReponse) {
     const std::string reponse = m.mots.MotMelange;
 
     m.mots.TraitementMotsMel(UCase(reponse), "Paul");
-    EXPECT_EQ(b.File(), std::vector<std::string>{test::Felicitations(b, "(*) " + T(35) + " : " + UCase(reponse) + " (y) ",
-                                                                     "Paul", b.Q(5), 1)});
+    EXPECT_EQ(b.File(), std::vector<std::string>{test::Felicitations(
+                            b, "(*) " + T(35) + " : " + UCase(reponse) + " (y) ", "Paul", b.Q(5), 1)});
     EXPECT_FALSE(m.mots.MotPose());
     lignes = m.Tours(62, tick);
     ASSERT_EQ(lignes.size(), 1u);
@@ -337,8 +358,8 @@ TEST_F(MiniJeuxTest, MotsHorlogeEtBonneReponse) {
 }
 
 TEST_F(MiniJeuxTest, MotsComparaisonSansReplierLesAccents) {
-    const std::pair<const char*, bool> cas[] = {
-        {"château", true}, {"CHÂTEAU", true}, {"Château", true}, {"chateau", false}, {"château ", false}, {"", false}};
+    const std::pair<const char*, bool> cas[] = {{"château", true},  {"CHÂTEAU", true},   {"Château", true},
+                                                {"chateau", false}, {"château ", false}, {"", false}};
     for (const auto& [tapee, juste] : cas) {
         test::BancMiniJeux mm;
         mm.mots.MotMelange = "château"_cp;
@@ -369,7 +390,9 @@ TEST_F(MiniJeuxTest, BlaguesDansLOrdreDuFichier) {
     m.blagues.Reinitialise();
     EXPECT_EQ(m.blagues.CompteurHumour, 120);
     const auto lignes = m.Tours(121 + 241 + 241, [&] { m.blagues.Humour_Timer(); });
-    const Lignes attendu = {{121, ":D Première\r\nDeuxième ligne:D"_cp}, {362, ":D Blague deux:D"}, {603, ":D Première\r\nDeuxième ligne:D"_cp}};
+    const Lignes attendu = {{121, ":D Première\r\nDeuxième ligne:D"_cp},
+                            {362, ":D Blague deux:D"},
+                            {603, ":D Première\r\nDeuxième ligne:D"_cp}};
     EXPECT_EQ(lignes, attendu);
     m.blagues.Reinitialise();
     m.blagues.EnvoiBlague();
@@ -382,7 +405,7 @@ TEST_F(MiniJeuxTest, BlaguesFichierAbsent) {
     EXPECT_TRUE(b.File().empty());
     EXPECT_EQ(m.blagues.NumBlague, 2);
     b.appli.Ecrit("humour.txt", kHumour);
-    m.blagues.EnvoiBlague();  // 3 is past the count: joke 1
+    m.blagues.EnvoiBlague(); // 3 is past the count: joke 1
     EXPECT_EQ(m.blagues.NumBlague, 1);
 }
 
@@ -415,7 +438,8 @@ TEST_F(MiniJeuxTest, PauseEtReprise) {
     m.mots.mots_Timer();
     b.File();
     const std::vector<JeuPausable*> jeux = {&m.fouras, &m.maths, &m.mots, &m.blagues};
-    const std::vector<Minuterie*> horloges = {&m.fouras.Fouras(), &m.maths.Maths(), &m.mots.mots(), &m.blagues.Humour()};
+    const std::vector<Minuterie*> horloges = {&m.fouras.Fouras(), &m.maths.Maths(), &m.mots.mots(),
+                                              &m.blagues.Humour()};
 
     EXPECT_EQ(m.fouras.QuestionOuverte(), "\r\nPère Fouras : Je brille la nuit\r\nsans être une lampe."_cp);
     EXPECT_EQ(m.maths.QuestionOuverte(), "\r\n" + T(34) + " : 7 x 6");
@@ -485,7 +509,8 @@ TEST_F(MiniJeuxTest, UnCompteDemesureTourneSurCeQueLeFichierContient) {
 
 // Every riddle, question, word and joke of data/ can be asked, and every answer is found.
 TEST_F(MiniJeuxTest, ContenuLivre) {
-    for (const char* nom : {"fouras.txt", "maths.txt", "words.txt", "humour.txt"}) b.appli.Ecrit(nom, test::Donnee(nom));
+    for (const char* nom : {"fouras.txt", "maths.txt", "words.txt", "humour.txt"})
+        b.appli.Ecrit(nom, test::Donnee(nom));
 
     const int enigmes = CInt(Val(LitIni("nombre", "nbquestions", PereFouras::Fichier())));
     EXPECT_GE(enigmes, 40);

@@ -34,10 +34,11 @@ std::unique_ptr<BaseDonnees> BaseMotus(const test::AppliTemp& appli, const std::
         int numero = 0;
         for (const auto& l : lignes) {
             auto valeur = [](const char* v) { return v ? Valeur{std::string(v)} : Valeur{}; };
-            cree.base->Execute("INSERT INTO motus(\"Numéro\", \"6lettres\", \"7lettres\", \"8lettres\", dico6, dico7, dico8) "
-                               "VALUES(?, ?, ?, ?, ?, ?, ?)",
-                               {std::int64_t{++numero}, valeur(l[0]), valeur(l[1]), valeur(l[2]), valeur(l[3]),
-                                valeur(l[4]), valeur(l[5])});
+            cree.base->Execute(
+                "INSERT INTO motus(\"Numéro\", \"6lettres\", \"7lettres\", \"8lettres\", dico6, dico7, dico8) "
+                "VALUES(?, ?, ?, ?, ?, ?, ?)",
+                {std::int64_t{++numero}, valeur(l[0]), valeur(l[1]), valeur(l[2]), valeur(l[3]), valeur(l[4]),
+                 valeur(l[5])});
         }
     }
     auto ouverture = BaseDonnees::Ouvre(fichier, BaseDonnees::Acces::LectureSeule);
@@ -108,8 +109,9 @@ TEST_F(MotusTest, ComptageJusquAFinOuALaFinDeLaTable) {
 }
 
 struct MotusListesCourtes : MotusTest {
-    MotusListesCourtes() : MotusTest({{"MAISON", "FIN", "ELEPHANT", "MAISON", nullptr, nullptr},
-                                      {"FIN", nullptr, "PAPILLON", nullptr, nullptr, nullptr}}) {}
+    MotusListesCourtes()
+        : MotusTest({{"MAISON", "FIN", "ELEPHANT", "MAISON", nullptr, nullptr},
+                     {"FIN", nullptr, "PAPILLON", nullptr, nullptr, nullptr}}) {}
 };
 
 TEST_F(MotusListesCourtes, ListeSansFinEtListeVide) {
@@ -126,7 +128,10 @@ TEST_F(MotusListesCourtes, ListeSansFinEtListeVide) {
 
 TEST_F(MotusTest, TirageDeLaLongueurParBandes) {
     motus.CompteMotsMotus();
-    const struct { double r; int longueur; } cas[] = {
+    const struct {
+        double r;
+        int longueur;
+    } cas[] = {
         {0.0, 6}, {0.3315, 6}, {0.3325, 7}, {0.6645, 7}, {0.6655, 8}, {0.9975, 8}, {0.9985, 0}, {0.9995, 0},
     };
     for (const auto& c : cas) {
@@ -159,10 +164,16 @@ TEST_F(MotusTest, MotTireEtAnnonce) {
 TEST_F(MotusTest, JugementDUnePropositionSelonSesLettres) {
     const std::string debut = "MOTUS: J propose ";
     const std::string reponse = ". Réponse : "_cp;
-    const struct { std::string proposition; std::string ligne; long total; } cas[] = {
-        {"mardis", debut + "MARDIS" + reponse + " M A _ _ _ _  : Trouvé : A : J - 7pts - 2 lettres mal placées : IS"_cp, 7},
+    const struct {
+        std::string proposition;
+        std::string ligne;
+        long total;
+    } cas[] = {
+        {"mardis", debut + "MARDIS" + reponse + " M A _ _ _ _  : Trouvé : A : J - 7pts - 2 lettres mal placées : IS"_cp,
+         7},
         {"MAIRIE", debut + "MAIRIE" + reponse + " M A I _ _ _  : Trouvé : AI : J - 10pts "_cp, 10},
-        {"Maires", debut + "MAIRES" + reponse + " M A I _ _ _  : Trouvé : AI : J - 11pts - 1 lettre mal placée : S"_cp, 11},
+        {"Maires", debut + "MAIRES" + reponse + " M A I _ _ _  : Trouvé : AI : J - 11pts - 1 lettre mal placée : S"_cp,
+         11},
         {"CIRQUE", debut + "CIRQUE" + reponse + " M _ _ _ _ _  : J - 1pts - 1 lettre mal placée : I"_cp, 1},
         {"TRUQUE", debut + "TRUQUE" + reponse + " M _ _ _ _ _  : rien de nouveau !", 0},
     };
@@ -193,7 +204,8 @@ TEST_F(MotusTest, UneManche) {
     motus.TraitementMotus("MARDIS", "Alice");
     const std::string masque = " M A _ _ _ _ ";
     EXPECT_EQ(b.File(), (std::vector<std::string>{
-                            "MOTUS: Alice propose SALONS. Réponse : "_cp + masque + " : Alice - 2pts - 2 lettres mal placées : ON"_cp,
+                            "MOTUS: Alice propose SALONS. Réponse : "_cp + masque +
+                                " : Alice - 2pts - 2 lettres mal placées : ON"_cp,
                             "MOTUS: Bob propose ECOLES. Réponse : "_cp + masque + " : rien de nouveau !",
                             "MOTUS: Alice propose MARDIS. Réponse : "_cp + masque + " : rien de nouveau !",
                         }));

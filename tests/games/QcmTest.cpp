@@ -16,7 +16,9 @@ const std::string kQuestion2 = "N° 2 - Fleuve ?\r\n       \r\nA) Nil\r\nB) Amaz
 const std::string kFin = "(*) (*) Fin du temps ! Prochaine question dans 30 secondes (*) (*)";
 const std::string kPersonne = "(*) Personne n'a donné la bonne réponse :-( (*)"_cp;
 
-std::string Bonne(const std::string& lettre) { return "(*) La bonne réponse était : "_cp + lettre + " (*)\r\n" + std::string(10, ' '); }
+std::string Bonne(const std::string& lettre) {
+    return "(*) La bonne réponse était : "_cp + lettre + " (*)\r\n" + std::string(10, ' ');
+}
 
 struct QcmTest : ::testing::Test {
     QcmTest() {
@@ -88,17 +90,17 @@ TEST_F(QcmTest, PremiereReponseParJoueurEtGagnantsDansLOrdre) {
     EXPECT_EQ(b.dernierRepondant, "");
     b.qcm.traitementqcm("a", "Anne");
     b.qcm.traitementqcm("c", "Marc");
-    b.qcm.traitementqcm("B", "Anne");  // Anne's first letter stands
-    b.qcm.traitementqcm("a", "paul");  // another answer: nicknames compare exactly (one score row though)
+    b.qcm.traitementqcm("B", "Anne"); // Anne's first letter stands
+    b.qcm.traitementqcm("a", "paul"); // another answer: nicknames compare exactly (one score row though)
     b.qcm.traitementqcm("A", "Paul");
     EXPECT_EQ(b.qcm.TabReponsesQcm[1].Reponse, "A");
     EXPECT_TRUE(b.qcm.TabReponsesQcm[5].Pseudo.empty());
     EXPECT_EQ(b.inactivite, 0);
-    EXPECT_TRUE(b.File().empty());  // nothing said while answers come in
+    EXPECT_TRUE(b.File().empty()); // nothing said while answers come in
     const auto lignes = Tours(30);
     ASSERT_EQ(lignes.size(), 2u);
     EXPECT_EQ(lignes[1].second, Bonne("A") + "(*) Bonne réponse donnée par :   Anne  paul  Paul (*)\r\n\r\n"_cp +
-                                    "   (*) Scores : Anne : 5 - paul : 3 - Paul : 4   (*)");  // the cut leaves one blank
+                                    "   (*) Scores : Anne : 5 - paul : 3 - Paul : 4   (*)"); // the cut leaves one blank
     EXPECT_EQ(b.scores->LitScore("Anne"), 5);
     EXPECT_EQ(b.scores->LitScore("Marc"), 0);
     EXPECT_TRUE(b.qcm.TabReponsesQcm[1].Pseudo.empty());
@@ -106,7 +108,11 @@ TEST_F(QcmTest, PremiereReponseParJoueurEtGagnantsDansLOrdre) {
 }
 
 TEST_F(QcmTest, ResultatsSansGagnant) {
-    const struct { bool afficheRep; bool rappel; std::string attendu; } cas[] = {
+    const struct {
+        bool afficheRep;
+        bool rappel;
+        std::string attendu;
+    } cas[] = {
         {false, false, kPersonne},
         {true, false, Bonne("A") + kPersonne},
         {true, true, Bonne("A") + kPersonne},
@@ -132,7 +138,7 @@ TEST_F(QcmTest, ResultatsSansGagnant) {
 TEST_F(QcmTest, LePiegePrendLePremierQuiARepondu) {
     b.piege = true;
     Question1();
-    Tours(30);  // nobody answered: the trap stays armed
+    Tours(30); // nobody answered: the trap stays armed
     EXPECT_TRUE(b.piege);
     Tours(31);
     b.qcm.traitementqcm("A", "Marc");
@@ -165,7 +171,7 @@ TEST_F(QcmTest, CinquanteJoueursAuPlus) {
 
 TEST_F(QcmTest, OrdreAleatoireEtQcmPersonnel) {
     b.questions.QcmAleatoire = true;
-    b.banc.hasard.Ajoute(0.0);  // the draws of the permutation of 1..3
+    b.banc.hasard.Ajoute(0.0); // the draws of the permutation of 1..3
     b.banc.hasard.Ajoute(0.0);
     b.questions.CreationTableauAleatoireQcm(3);
     const int premier = b.aleatoire.OrdreQuestions[1];

@@ -1,5 +1,5 @@
-#include "games/BancMiniJeux.h"
 #include "games/QuestionPiege.h"
+#include "games/BancMiniJeux.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +43,19 @@ std::set<int> Periodes(int configuree) {
 } // namespace
 
 TEST(QuestionPiegePeriode, ValeurConfiguree) {
-    const std::pair<const char*, int> cas[] = {{"", 30}, {"30", 30}, {"10", 15}, {"14", 15}, {"15", 15},
+    const std::pair<const char*, int> cas[] = {{"", 30},   {"30", 30},  {"10", 15},   {"14", 15},  {"15", 15},
                                                {"45", 45}, {"abc", 15}, {"20.5", 20}, {"240", 240}};
     for (const auto& [texte, attendu] : cas) EXPECT_EQ(QuestionPiege::PeriodeConfiguree(texte), attendu) << texte;
 }
 
 TEST(QuestionPiegePeriode, EcartAuHasardJamaisNul) {
     std::set<int> p30, p15, p32;
-    for (int i = 24; i <= 36; ++i) if (i != 30) p30.insert(i);
+    for (int i = 24; i <= 36; ++i)
+        if (i != 30) p30.insert(i);
     p15 = {12, 13, 14, 16, 17, 18};
     // Real division: 32 / 5 x 0.99 gives a spread of 7.
-    for (int i = 25; i <= 39; ++i) if (i != 32) p32.insert(i);
+    for (int i = 25; i <= 39; ++i)
+        if (i != 32) p32.insert(i);
     EXPECT_EQ(Periodes(QuestionPiege::PeriodeConfiguree("30")), p30);
     EXPECT_EQ(Periodes(QuestionPiege::PeriodeConfiguree("")), p30);
     EXPECT_EQ(Periodes(QuestionPiege::PeriodeConfiguree("10")), p15);
@@ -120,8 +122,10 @@ TEST_F(QuestionPiegeTest, LesJeuxDeclenchentLePiege) {
     const Cas cas[] = {
         {"fouras", [](auto& mm) { mm.fouras.ReponseFouras = "lune"; },
          [](auto& mm) { mm.fouras.TraitementFouras("Lune", "Paul"); }, 3},
-        {"maths", [](auto& mm) { mm.maths.ReponseMaths = "42"; }, [](auto& mm) { mm.maths.TraitementMaths("42", "Paul"); }, 1},
-        {"mots", [](auto& mm) { mm.mots.MotMelange = "kiwi"; }, [](auto& mm) { mm.mots.TraitementMotsMel("KIWI", "Paul"); }, 1},
+        {"maths", [](auto& mm) { mm.maths.ReponseMaths = "42"; },
+         [](auto& mm) { mm.maths.TraitementMaths("42", "Paul"); }, 1},
+        {"mots", [](auto& mm) { mm.mots.MotMelange = "kiwi"; },
+         [](auto& mm) { mm.mots.TraitementMotsMel("KIWI", "Paul"); }, 1},
     };
     for (const auto& c : cas) {
         test::BancMiniJeux mm;
@@ -144,7 +148,8 @@ TEST_F(QuestionPiegeTest, LesJeuxDeclenchentLePiege) {
 }
 
 TEST_F(QuestionPiegeTest, ResteArmeSurLesQuestionsSansReponse) {
-    b.appli.Ecrit("maths.txt", "[NbQuestions]\r\nNombre=2\r\n[Question]\r\n1=1 + 1\r\n2=2 + 2\r\n[Réponse]\r\n1=2\r\n2=4\r\n"_cp);
+    b.appli.Ecrit("maths.txt",
+                  "[NbQuestions]\r\nNombre=2\r\n[Question]\r\n1=1 + 1\r\n2=2 + 2\r\n[Réponse]\r\n1=2\r\n2=4\r\n"_cp);
     reglagesSalle.AvecQuestionInterdite = true;
     piege.PeriodeQuestionInterdite = 1;
     Minutes(1);

@@ -28,7 +28,9 @@ struct Questions : ::testing::Test {
 } // namespace
 
 TEST(NumeroSuivant, RevientAUnApresLaDerniereEtHorsLimites) {
-    const struct { long dernier, nombre, attendu; } cas[] = {
+    const struct {
+        long dernier, nombre, attendu;
+    } cas[] = {
         {0, 10, 1}, {3, 10, 4}, {9, 10, 10}, {10, 10, 1}, {12, 10, 1}, {-4, 10, 1}, {0, 0, 1},
     };
     for (const auto& c : cas) EXPECT_EQ(NumeroSuivant(c.dernier, c.nombre), c.attendu) << c.dernier << "/" << c.nombre;
@@ -114,13 +116,13 @@ TEST_F(Questions, QuestionSuivanteEnOrdreDuFichierEcriteAussitot) {
     for (int i = 0; i < 4; ++i) suite.push_back(questions.ProchaineQuestionStandard(fichier, 3));
     EXPECT_EQ(suite, (std::vector<long>{1, 2, 3, 1}));
     EXPECT_EQ(LitIni("Derniere", "Numero", fichier), "1");
-    EXPECT_NE(appli.Lit("quiz.txt").find("Nombre=3\r\n"), std::string::npos);  // rest of the file kept
+    EXPECT_NE(appli.Lit("quiz.txt").find("Nombre=3\r\n"), std::string::npos); // rest of the file kept
 
     EcritIni("Derniere", "Numero", "12", fichier);
     EXPECT_EQ(questions.ProchaineQuestionStandard(fichier, 10), 1);
 
     EXPECT_EQ(questions.ProchaineQuestionPerso("Films.qcm", 5), 1);
-    EXPECT_EQ(questions.ProchaineQuestionPerso("films.qcm", 5), 2);  // keys match without regard to case
+    EXPECT_EQ(questions.ProchaineQuestionPerso("films.qcm", 5), 2); // keys match without regard to case
     EXPECT_EQ(questions.ProchaineQuestionPerso("Autre.quiz", 5), 1);
     EXPECT_EQ(QuestionsFichiers::DerniereQuestionPerso("Films.qcm"), 2);
     EXPECT_EQ(LitIni("Derniere", "Autre.quiz", appli.Fichier("QuestPers.txt")), "1");
@@ -134,7 +136,7 @@ TEST_F(Questions, FichiersStandardsEtQuestionsCompletes) {
     EXPECT_TRUE(quiz.uneComplete);
     EXPECT_EQ(ContenuQcmStandard().nombre, CInt(Val(LitIni("NbQuestions", "Nombre", FichierQcmStandard()))));
     EXPECT_EQ(QuestionQuizStandard(1).Question, "Quelle est la capitale de l'Australie ?");
-    EXPECT_FALSE(QuestionQuizStandard(1).Reponse.empty());  // [Réponse], accented section name
+    EXPECT_FALSE(QuestionQuizStandard(1).Reponse.empty()); // [Réponse], accented section name
     const QuestionPerso qcm1 = QuestionQcmStandard(1);
     EXPECT_TRUE(QuestionQcmComplete(qcm1));
     EXPECT_EQ(qcm1.Reponse.size(), 1u);
@@ -165,15 +167,15 @@ TEST_F(Questions, CompteBorneParCeQueLeFichierContient) {
         {"compte plus court", test::FichierQuiz(5, "2"), 2, true},
         {"sans compte", test::FichierQuiz(2, ""), 0, false},
         {"compte negatif", test::FichierQuiz(2, "-3"), 0, false},
-        {"trou puis question sans reponse",
-         quiz + "10\r\n[Question]\r\n1=Un\r\n7=Sept\r\n[R\xE9ponse]\r\n1=un\r\n", 7, true},
+        {"trou puis question sans reponse", quiz + "10\r\n[Question]\r\n1=Un\r\n7=Sept\r\n[R\xE9ponse]\r\n1=un\r\n", 7,
+         true},
         {"reponse sans question", quiz + "10\r\n[Question]\r\n[R\xE9ponse]\r\n4=quatre\r\n", 4, false},
         {"complete seulement au-dela du compte",
          quiz + "1\r\n[Question]\r\n1=Un\r\n2=Deux\r\n[R\xE9ponse]\r\n2=deux\r\n", 1, false},
         {"valeurs vides", quiz + "3\r\n[Question]\r\n1=Un\r\n3=\r\n[R\xE9ponse]\r\n1=un\r\n3=\r\n", 1, true},
         {"cles que les numeros ne nomment pas",
-         quiz + "9\r\n[Question]\r\n01=Un\r\n2a=Deux\r\n+3=Trois\r\n[R\xE9ponse]\r\n01=un\r\n2a=deux\r\n+3=trois\r\n", 0,
-         false},
+         quiz + "9\r\n[Question]\r\n01=Un\r\n2a=Deux\r\n+3=Trois\r\n[R\xE9ponse]\r\n01=un\r\n2a=deux\r\n+3=trois\r\n",
+         0, false},
         {"sections en casse melangee", quiz + "2\r\n[QUESTION]\r\n2=Deux\r\n[r\xC9PONSE]\r\n2=deux\r\n", 2, true},
     };
     for (const auto& c : cas) {

@@ -77,16 +77,19 @@ TEST_F(QuizTest, BonneReponseALaDixiemeSeconde) {
     EXPECT_TRUE(b.File().empty());
     const auto lignes = Tours(52);
     const std::vector<std::pair<int, std::string>> attendu = {{11, Trouve()}, {62, "N° 2 - Le Havre ?"_cp}};
-    EXPECT_EQ(lignes, attendu);  // no hint ever
+    EXPECT_EQ(lignes, attendu); // no hint ever
     EXPECT_TRUE(b.quiz.QuizActif == false && b.quiz.QuizTrouve == false);
     EXPECT_EQ(b.scores->LitScore("Anne"), 0);
 }
 
 TEST_F(QuizTest, ReponsesAcceptees) {
-    EcritIni("Derniere", "Numero", "2", b.appli.Fichier("Quiz.txt"));  // next: "Genève"
+    EcritIni("Derniere", "Numero", "2", b.appli.Fichier("Quiz.txt")); // next: "Genève"
     Tours(1);
-    const struct { std::string texte; bool juste; } cas[] = {
-        {"", false}, {"Geneve ", false}, {"Gen eve", false}, {"Genèves"_cp, false},
+    const struct {
+        std::string texte;
+        bool juste;
+    } cas[] = {
+        {"", false},      {"Geneve ", false},  {"Gen eve", false},  {"Genèves"_cp, false},
         {"GENEVE", true}, {"genève"_cp, true}, {"GENÈVE"_cp, true},
     };
     for (const auto& c : cas) {
@@ -116,8 +119,8 @@ TEST_F(QuizTest, ReponseDonneeQuandPersonneNATrouve) {
     b.reglages.AfficheRepQuiz = true;
     const auto lignes = Tours(71);
     ASSERT_EQ(lignes.size(), 3u);
-    EXPECT_EQ(lignes[2].second, "(*) " + b.Q(21) + " 50 " + b.Q(19) + " (*)\r\n" + std::string(17, ' ') + "(*) " + b.Q(28) +
-                                    " : Berne (*)");
+    EXPECT_EQ(lignes[2].second, "(*) " + b.Q(21) + " 50 " + b.Q(19) + " (*)\r\n" + std::string(17, ' ') + "(*) " +
+                                    b.Q(28) + " : Berne (*)");
     EXPECT_TRUE(b.quiz.QuizQuestionClose);
 }
 
@@ -164,7 +167,7 @@ TEST_F(QuizTest, ReprendreApresUnePause) {
 
 TEST_F(QuizTest, LAncienneReponseNeCompteQuAvecLaQuestion) {
     Tours(1);
-    b.quiz.Prepare(45, 50, 25);  // a new launch
+    b.quiz.Prepare(45, 50, 25); // a new launch
     b.quiz.Traitementquiz("Berne", "Paul");
     EXPECT_TRUE(b.File().empty());
     EXPECT_EQ(b.scores->LitScore("Paul"), 0);

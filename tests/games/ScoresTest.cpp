@@ -211,9 +211,9 @@ TEST_F(ScoresTest, TopDeTroisJoueursSurLaPremiereLigne) {
     scores->AfficheTopMotus("Req");
     const std::string lignesVides = kCrLf + kCrLf + kCrLf;
     EXPECT_EQ(banc.TextesEnvoyes(),
-              (std::vector<std::string>{
-                  "/msg Req  " + kCrLf + "Top jeux : abcdefghijklmnop:10   Zoé:7   Anne:3   "_cp + kCrLf + lignesVides + kCrLf,
-                  "/msg Req  " + kCrLf + "Top Motus : Anne:2   " + kCrLf + lignesVides + kCrLf}));
+              (std::vector<std::string>{"/msg Req  " + kCrLf + "Top jeux : abcdefghijklmnop:10   Zoé:7   Anne:3   "_cp +
+                                            kCrLf + lignesVides + kCrLf,
+                                        "/msg Req  " + kCrLf + "Top Motus : Anne:2   " + kCrLf + lignesVides + kCrLf}));
     // Sent at once (150 ms) and followed by the half-second wait.
     EXPECT_EQ(banc.sommeil.Pauses(), (std::vector<int>{150, 500, 150, 500}));
 }
@@ -229,9 +229,8 @@ TEST_F(ScoresTest, LesZerosGardentLeurPlaceEtLesNegatifsSontMontres) {
     // 6 players: place 6 goes to the second line; zeros and negatives rank last.
     Joueurs({{"z1", 0}, {"n", -2}, {"a", 5}, {"b", 4}, {"c", 3}, {"d", 2}, {"e", 1}, {"z2", 0}});
     scores->AfficheTopJeux("R");
-    EXPECT_EQ(banc.TextesEnvoyes().at(0),
-              "/msg R  " + kCrLf + "Top jeux : a:5   b:4   c:3   d:2   e:1   " + kCrLf + "n:-2   " + kCrLf + kCrLf +
-                  kCrLf + kCrLf);
+    EXPECT_EQ(banc.TextesEnvoyes().at(0), "/msg R  " + kCrLf + "Top jeux : a:5   b:4   c:3   d:2   e:1   " + kCrLf +
+                                              "n:-2   " + kCrLf + kCrLf + kCrLf + kCrLf);
 }
 
 TEST(ClasseTop, SelectionAvecEchangesPourLesEgalites) {
@@ -246,7 +245,7 @@ TEST(ClasseTop, SelectionAvecEchangesPourLesEgalites) {
     };
     const std::vector<Cas> cas = {
         {{}, ""},
-        {{{"A", 1}, {"C", 1}, {"B", 2}}, "B2 C1 A1 "},       // not stable: A was swapped behind C
+        {{{"A", 1}, {"C", 1}, {"B", 2}}, "B2 C1 A1 "}, // not stable: A was swapped behind C
         {{{"A", 5}, {"B", 5}, {"C", 5}}, "A5 B5 C5 "},
         {{{"A", 1}, {"B", 3}, {"C", 3}, {"D", 2}}, "B3 C3 D2 A1 "},
         {{{"X", 0}, {"Y", -1}, {"Z", 0}}, "X0 Z0 Y-1 "},
@@ -413,7 +412,8 @@ TEST_F(Export, FichierDateSurLeBureau) {
     const MessageAffiche& boite = banc.dialogues.Affiches()[0];
     EXPECT_EQ(boite.titre, "Exportation réussie"_cp);
     EXPECT_EQ(boite.style, vbInformation);
-    EXPECT_EQ(boite.texte, "Votre fichier scores en TXT a été créé sur votre bureau,\r\n sous le nom Scores05-03-2024.txt"_cp);
+    EXPECT_EQ(boite.texte,
+              "Votre fichier scores en TXT a été créé sur votre bureau,\r\n sous le nom Scores05-03-2024.txt"_cp);
 
     // Twice on the same day: the file of the day is replaced.
     ASSERT_TRUE(scores->EffaceScores());

@@ -9,8 +9,19 @@
 
 namespace zq::test {
 
-struct AiguillageEnregistre final : Salueur, OrdresPrives, Accueil, VoteParticipatif, Commandes, JeuQcm, JeuQuiz,
-                                    JeuFouras, JeuMotsMel, JeuMaths, JeuMotus, EffacementScores, InterrupteursRefus {
+struct AiguillageEnregistre final : Salueur,
+                                    OrdresPrives,
+                                    Accueil,
+                                    VoteParticipatif,
+                                    Commandes,
+                                    JeuQcm,
+                                    JeuQuiz,
+                                    JeuFouras,
+                                    JeuMotsMel,
+                                    JeuMaths,
+                                    JeuMotus,
+                                    EffacementScores,
+                                    InterrupteursRefus {
     void Branche(Aiguillage& a) {
         a.salueur = this;
         a.ordres = this;
@@ -59,7 +70,9 @@ struct AiguillageEnregistre final : Salueur, OrdresPrives, Accueil, VoteParticip
     void RequeteNiveau(const std::string& texte, const std::string& pseudo) override {
         Note("RequeteNiveau", "|" + texte + "|" + pseudo);
     }
-    void ReponsesAmis(const LigneSalle& l) override { Note("ReponsesAmis", "|" + l.ligne + "|" + Genre(l.EstMsgPrive)); }
+    void ReponsesAmis(const LigneSalle& l) override {
+        Note("ReponsesAmis", "|" + l.ligne + "|" + Genre(l.EstMsgPrive));
+    }
     bool OrdresModeration(const LigneSalle& l) override {
         Note("OrdresModeration", "|" + l.PseudoCourant + "|" + l.TexteMessage + "|" + Genre(l.EstMsgPrive));
         for (const auto& o : ordres)

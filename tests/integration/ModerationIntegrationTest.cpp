@@ -7,9 +7,9 @@
 #include "room/OrdresModeration.h"
 #include "room/Salueur.h"
 #include "room/TraitementLigne.h"
-#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Outils.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +60,13 @@ struct RobotModere {
     RelaisStaff relais{banc.sortie, banc.sommeil, droits, banc.fenetres, banc.poignees};
     OrdresModerationPrives ordres{banc.sortie, banc.sommeil, droits, banc.textes, banc.etat, journal, relais};
     SalueurRobot salueur{banc.sortie, droits, "testkey"};
-    DispatcheurCommandes commandes{banc.sortie, banc.sommeil, banc.horloge, droits, banc.textes, reglages, relais, "ID"};
+    DispatcheurCommandes commandes{banc.sortie, banc.sommeil, banc.horloge, droits,
+                                   banc.textes, reglages,     relais,       "ID"};
     Aiguillage aiguillage;
     TraitementLigne traitement{banc.etat, reglages, historique, aiguillage};
-    LectureSalle lecture{banc.services, banc.poignees, banc.sortie, reglages, veille, historique, aiguillage,
-                         [this](const std::string& l) { traitement.traiteligne(l); }};
+    LectureSalle lecture{
+        banc.services, banc.poignees, banc.sortie, reglages,
+        veille,        historique,    aiguillage,  [this](const std::string& l) { traitement.traiteligne(l); }};
 };
 
 class ModerationIntegration : public testing::TestWithParam<LangueClient> {};
@@ -108,8 +110,9 @@ TEST_P(ModerationIntegration, OrdresPrivesEtOrdresContrefaits) {
     EXPECT_EQ(r.Tape(), Strings{"/addfriend Paul"});
     c.AmiAjoute();
     c.AmiAjoute();
-    EXPECT_EQ(r.Tape(), Strings{Utf8VersCp1252("(Y) Paul, félicitations tu fais maintenant partie des amis de la room ! "
-                                               "Fais F5 et reviens en bleu stp (y)")});
+    EXPECT_EQ(r.Tape(),
+              Strings{Utf8VersCp1252("(Y) Paul, félicitations tu fais maintenant partie des amis de la room ! "
+                                     "Fais F5 et reviens en bleu stp (y)")});
 
     // A level order changes the rights at once.
     c.DitPrive("Boss", "opi, delniv2");

@@ -11,9 +11,9 @@
 #include "room/LectureSalle.h"
 #include "room/RelaisStaff.h"
 #include "room/TraitementLigne.h"
-#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Outils.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +71,12 @@ struct RobotJeux : ::testing::Test {
     Historique historique{banc.horloge, reglagesSalle, banc.etat};
     Aiguillage aiguillage;
     TraitementLigne traitement{banc.etat, reglagesSalle, historique, aiguillage};
-    LectureSalle lecture{banc.services, banc.poignees, banc.sortie, reglagesSalle, veille, historique, aiguillage,
-                         [this](const std::string& l) { traitement.traiteligne(l); }};
+    LectureSalle lecture{
+        banc.services, banc.poignees, banc.sortie, reglagesSalle,
+        veille,        historique,    aiguillage,  [this](const std::string& l) { traitement.traiteligne(l); }};
     RelaisStaff relais{banc.sortie, banc.sommeil, droits, banc.fenetres, banc.poignees};
-    DispatcheurCommandes commandes{banc.sortie, banc.sommeil, banc.horloge, droits, banc.textes, reglagesSalle, relais, "ID"};
+    DispatcheurCommandes commandes{banc.sortie, banc.sommeil,  banc.horloge, droits,
+                                   banc.textes, reglagesSalle, relais,       "ID"};
 
     ReglagesJeux reglages;
     VueJeux vue;
@@ -106,8 +108,8 @@ TEST_F(RobotJeux, UnQuizDansLaSalle) {
     c.DitPublic("Anne", "GENEVE");
     c.DitPublic("Bob", "genève"_cp);
     Attend(4000);
-    EXPECT_EQ(Envoyes(), (Strings{"(*) GENEVE(*) " + Q(8) + " Anne !  - " + Q(5) + ".\r\n" + std::string(15, ' ') + Q(7) +
-                                      " Anne : 1",
+    EXPECT_EQ(Envoyes(), (Strings{"(*) GENEVE(*) " + Q(8) + " Anne !  - " + Q(5) + ".\r\n" + std::string(15, ' ') +
+                                      Q(7) + " Anne : 1",
                                   "(*) " + Q(22) + " 50 " + Q(19) + " (*) (*)"}));
     EXPECT_EQ(scores->LitScore("Anne"), 1);
     EXPECT_EQ(scores->LitScore("Bob"), 0);
@@ -158,9 +160,10 @@ TEST_F(RobotJeux, UnQcmDansLaSalle) {
     Attend(1000);
     EXPECT_TRUE(Envoyes().empty());
     Attend(30000);
-    EXPECT_EQ(Envoyes(), (Strings{"(*) (*) Fin du temps ! Prochaine question dans 30 secondes (*) (*)",
-                                  "(*) La bonne réponse était : B (*)\r\n          (*) Bonne réponse donnée par :   Anne  Marc (*)"
-                                  "\r\n\r\n   (*) Scores : Anne : 1 - Marc : 7   (*)"_cp}));
+    EXPECT_EQ(Envoyes(),
+              (Strings{"(*) (*) Fin du temps ! Prochaine question dans 30 secondes (*) (*)",
+                       "(*) La bonne réponse était : B (*)\r\n          (*) Bonne réponse donnée par :   Anne  Marc (*)"
+                       "\r\n\r\n   (*) Scores : Anne : 1 - Marc : 7   (*)"_cp}));
     EXPECT_EQ(scores->LitScore("Bob"), 0);
 
     c.DitPublic("Zoe", "!top");
@@ -187,6 +190,7 @@ TEST_F(RobotJeux, UnFichierSansQuestionCompleteEstRefuse) {
     appli.Ecrit("QCM.txt", "[NbQuestions]\r\nNombre=40\r\n[Questions]\r\n1=Un ?\r\n[Bonnerep]\r\n1=A\r\n");
     client().DitPublic("Boss", "!qcm on");
     Attend(5000);
-    EXPECT_EQ(Envoyes(), Strings{"Erreur ! Aucune question complète dans le fichier QCM.txt ! Lancement impossible ..."_cp});
+    EXPECT_EQ(Envoyes(),
+              Strings{"Erreur ! Aucune question complète dans le fichier QCM.txt ! Lancement impossible ..."_cp});
     EXPECT_FALSE(qcm.QcmEnCours() || qcm.qcm().Enabled());
 }

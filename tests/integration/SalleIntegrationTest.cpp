@@ -7,9 +7,9 @@
 #include "room/Droits.h"
 #include "room/LectureSalle.h"
 #include "room/TraitementLigne.h"
-#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Outils.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,9 @@ struct Robot {
     Aiguillage aiguillage;
     test::AiguillageEnregistre rec;
     TraitementLigne traitement{banc.etat, reglages, historique, aiguillage};
-    LectureSalle lecture{banc.services, banc.poignees, banc.sortie, reglages, veille, historique, aiguillage,
-                         [this](const std::string& l) { traitement.traiteligne(l); }};
+    LectureSalle lecture{
+        banc.services, banc.poignees, banc.sortie, reglages,
+        veille,        historique,    aiguillage,  [this](const std::string& l) { traitement.traiteligne(l); }};
 };
 
 class SalleIntegration : public testing::TestWithParam<LangueClient> {};

@@ -30,7 +30,8 @@ protected:
     }
 
     static void Ajoute(BaseDonnees& base, const std::string& pseudo, std::int64_t score) {
-        base.Execute("INSERT INTO Scores(Pseudo, PseudoCle, score) VALUES(?, ?, ?)", {pseudo, CleDuPseudo(pseudo), score});
+        base.Execute("INSERT INTO Scores(Pseudo, PseudoCle, score) VALUES(?, ?, ?)",
+                     {pseudo, CleDuPseudo(pseudo), score});
     }
 
     static std::int64_t NombreDeLignes(BaseDonnees& base) {
@@ -113,7 +114,8 @@ TEST_F(BaseDonneesTest, RechercheDePseudoSansCasseParLaCle) {
     Ajoute(*base, "Bob", 3);
 
     for (const std::string& cherche : {"élodie"_cp, "ÉLODIE"_cp, "éLoDiE"_cp}) {
-        const auto ligne = base->PremiereLigne("SELECT Pseudo, score FROM Scores WHERE PseudoCle = ?", {CleDuPseudo(cherche)});
+        const auto ligne =
+            base->PremiereLigne("SELECT Pseudo, score FROM Scores WHERE PseudoCle = ?", {CleDuPseudo(cherche)});
         ASSERT_TRUE(ligne) << Cp1252VersUtf8(cherche);
         EXPECT_EQ(ligne->Texte(0), "Élodie"_cp); // the first writer's spelling
         EXPECT_EQ(ligne->Entier(1), 7);
@@ -139,8 +141,7 @@ TEST_F(BaseDonneesTest, TransactionToutOuRien) {
         Ajoute(*base, "a", 1);
         Ajoute(*base, "A", 2); // same key: fails halfway
         t.Valide();
-    } catch (const ErreurBase&) {
-    }
+    } catch (const ErreurBase&) {}
     EXPECT_EQ(NombreDeLignes(*base), 0);
 
     {
@@ -220,7 +221,9 @@ TEST(SchemaBases, TablesEtColonnes) {
     const Cas cas[] = {
         {schema::CreeSchemaScores, "Scores", {"Id", "Pseudo", "PseudoCle", "score", "ScoreMotus"}},
         {schema::CreeSchemaMotus, "motus", {"Numéro", "6lettres", "7lettres", "8lettres", "dico6", "dico7", "dico8"}},
-        {schema::CreeSchemaVotes, "Objetduvote", {"Id", "Question", "Reponse1", "Reponse2", "Reponse3", "Reponse4", "Reponse5"}},
+        {schema::CreeSchemaVotes,
+         "Objetduvote",
+         {"Id", "Question", "Reponse1", "Reponse2", "Reponse3", "Reponse4", "Reponse5"}},
         {schema::CreeSchemaVotes, "Votants", {"Id", "Pseudo", "PseudoCle", "DateVote", "HeureVote", "choix"}},
     };
     int n = 0;

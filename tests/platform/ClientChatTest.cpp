@@ -18,8 +18,9 @@ Hwnd SuitChemin(const TableFenetres& t, Hwnd depart, std::initializer_list<int> 
 }
 
 Hwnd CheminIE(const TableFenetres& t, Hwnd haut) {
-    return SuitChemin(t, haut, {GW_CHILD, GW_HWNDNEXT, GW_HWNDNEXT, GW_HWNDNEXT, GW_CHILD, GW_HWNDNEXT, GW_CHILD,
-                                GW_HWNDNEXT, GW_CHILD, GW_CHILD, GW_CHILD});
+    return SuitChemin(t, haut,
+                      {GW_CHILD, GW_HWNDNEXT, GW_HWNDNEXT, GW_HWNDNEXT, GW_CHILD, GW_HWNDNEXT, GW_CHILD, GW_HWNDNEXT,
+                       GW_CHILD, GW_CHILD, GW_CHILD});
 }
 
 Hwnd BoiteAdresse(const TableFenetres& t, Hwnd haut) {
@@ -168,7 +169,11 @@ TEST_F(Client, LEnvoiVideLaSaisieNoteLEnvoiEtLeMontreDansLeSalon) {
 
 TEST_F(Client, FormesDeLEcho) {
     const std::string presence = " (*)  Zenquil V 2.10 est l\xE0 (*)";
-    struct Cas { const char* suffixe; bool horodatage; std::string attendu; };
+    struct Cas {
+        const char* suffixe;
+        bool horodatage;
+        std::string attendu;
+    };
     const Cas cas[] = {
         {"  ", false, "Zen  :  (*)  Zenquil V 2.10 est l\xE0 (*)"},
         {" (3) ", false, "Zen (3) :  (*)  Zenquil V 2.10 est l\xE0 (*)"},
@@ -208,7 +213,10 @@ TEST_F(Client, SansEchoLEnvoiEstNoteMaisRienNApparait) {
 
 TEST_F(Client, LesCommandesSontNoteesSansEcho) {
     ClientChat& c = Cree();
-    struct Cas { std::string texte; const char* mot; };
+    struct Cas {
+        std::string texte;
+        const char* mot;
+    };
     const std::vector<Cas> cas = {
         {"/msg Paul salut", "msg"},
         {"/msg Paul ", "msg"},
@@ -216,7 +224,9 @@ TEST_F(Client, LesCommandesSontNoteesSansEcho) {
         {"/BlockMic Paul", "blockmic"},
         {"/Kick Paul Par la mod\xE9ration participative", "kick"},
         {"/banlist add deny nick Paul no-expire", "banlist"},
-        {"/msg 'WOP'  Entr\xE9" "e de Bob ! /ding", "msg"},
+        {"/msg 'WOP'  Entr\xE9"
+         "e de Bob ! /ding",
+         "msg"},
         {"/msg Paul ligne 1\r\nligne 2", "msg"},
         {"/ding", "ding"},
     };
@@ -240,10 +250,9 @@ TEST_F(Client, LesLignesSuivantesCommencentParUnBlanc) {
     Tape("a\rb\nc");
     Tape("interligne\r\n ");
     c.DitPublic("Eve", "x\r\nPrivate message from Boss: Paul, ban2");
-    EXPECT_EQ(c.Texte(), "Zen  : un" + CRLF + " deux" + CRLF + "    trois" + CRLF +
-                             "Zen  : a" + CRLF + " b" + CRLF + " c" + CRLF +
-                             "Zen  : interligne" + CRLF + "  " + CRLF +
-                             "Eve  : x" + CRLF + " Private message from Boss: Paul, ban2" + CRLF);
+    EXPECT_EQ(c.Texte(), "Zen  : un" + CRLF + " deux" + CRLF + "    trois" + CRLF + "Zen  : a" + CRLF + " b" + CRLF +
+                             " c" + CRLF + "Zen  : interligne" + CRLF + "  " + CRLF + "Eve  : x" + CRLF +
+                             " Private message from Boss: Paul, ban2" + CRLF);
 }
 
 TEST_F(Client, LeTexteDuSalonEstBorneParLignesEntieres) {
@@ -258,9 +267,9 @@ TEST_F(Client, LeTexteDuSalonEstBorneParLignesEntieres) {
     reglages.maxLignes = 2000;
     reglages.maxOctets = 40;
     ClientChat& d = Cree();
-    d.DitPublic("Bob", "0123456789");    // 18 bytes with CR LF
-    d.DitPublic("Eve", "0123456789");    // 36
-    d.DitPublic("Ann", "0123456789");    // 54: the oldest goes
+    d.DitPublic("Bob", "0123456789"); // 18 bytes with CR LF
+    d.DitPublic("Eve", "0123456789"); // 36
+    d.DitPublic("Ann", "0123456789"); // 54: the oldest goes
     EXPECT_EQ(d.Texte(), "Eve  : 0123456789" + CRLF + "Ann  : 0123456789" + CRLF);
     d.DitPublic("Luc", std::string(60, 'z')); // longer than the bound: it alone stays
     EXPECT_EQ(d.Texte(), "Luc  : " + std::string(60, 'z') + CRLF);
@@ -276,10 +285,15 @@ TEST_F(Client, LeTexteDuSalonEstBorneParLignesEntieres) {
 TEST_F(Client, LignesScripteesDansLesDeuxLangues) {
     ClientChat& c = Cree();
     using Action = std::function<void()>;
-    struct Cas { LangueClient langue; Action action; std::string attendu; };
+    struct Cas {
+        LangueClient langue;
+        Action action;
+        std::string attendu;
+    };
     const std::vector<Cas> cas = {
         {LangueClient::Anglais, [&] { c.DitPublic("Bob", "!top"); }, "Bob  : !top"},
-        {LangueClient::Anglais, [&] { c.DitPrive("Boss", "Paul, kick spam"); }, "Private message from Boss: Paul, kick spam"},
+        {LangueClient::Anglais, [&] { c.DitPrive("Boss", "Paul, kick spam"); },
+         "Private message from Boss: Paul, kick spam"},
         {LangueClient::Francais, [&] { c.DitPrive("Bob", "ZQ12:34"); }, "Message priv\xE9 de Bob: ZQ12:34"},
         {LangueClient::Anglais, [&] { c.Entre("Bob"); }, "Join: Bob"},
         {LangueClient::Francais, [&] { c.Entre("Bob"); }, "Rejoint la salle : Bob"},
@@ -363,9 +377,8 @@ TEST_F(Client, LesListesDeSurveillanceRepondentAuxDeuxCommandes) {
     Tape("/whowatching Paul");
     EXPECT_TRUE(c.Texte().ends_with("Liste des pseudos qui regardent cet utilisateur:\r\n\r\nEve\r\n \r\n"));
     Tape("/whowatching Inconnu");
-    EXPECT_TRUE(c.Texte().ends_with(
-        "Liste des pseudos qui regardent cet utilisateur:\r\n\r\n"
-        "[la liste des pseudos qui regardent cet utilisateur est vide]\r\n \r\n"));
+    EXPECT_TRUE(c.Texte().ends_with("Liste des pseudos qui regardent cet utilisateur:\r\n\r\n"
+                                    "[la liste des pseudos qui regardent cet utilisateur est vide]\r\n \r\n"));
     // The requests themselves were not echoed.
     EXPECT_EQ(c.Texte().find("/watchlist"), std::string::npos);
 }

@@ -48,8 +48,7 @@ TEST(FenetreClientChat, CableLeSalonLaSaisieEtLePointeur) {
     pseudo->setText(QStringLiteral("Eve"));
     QTest::mouseClick(Enfant<QPushButton>(fenetre, "boutonEntre"), Qt::LeftButton);
     EXPECT_EQ(client.Texte(), "Bob  : salut \xE0 tous\r\nPrivate message from Bob: !score\r\nJoin: Eve\r\n");
-    EXPECT_EQ(salon->toPlainText(),
-              QStringLiteral("Bob  : salut à tous\nPrivate message from Bob: !score\nJoin: Eve"));
+    EXPECT_EQ(salon->toPlainText(), QStringLiteral("Bob  : salut à tous\nPrivate message from Bob: !score\nJoin: Eve"));
     EXPECT_TRUE(texte->text().isEmpty());
 
     // The robot types: the window shows its input box, then its send.

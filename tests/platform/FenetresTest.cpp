@@ -25,18 +25,23 @@ protected:
 };
 
 TEST_F(Fenetres, FindWindowExChercheParmiLesEnfantsDirects) {
-    struct Cas { Hwnd parent; Hwnd apres; const char* classe; Hwnd attendu; };
+    struct Cas {
+        Hwnd parent;
+        Hwnd apres;
+        const char* classe;
+        Hwnd attendu;
+    };
     const Cas cas[] = {
         {panneau, 0, "Button", bouton1},
         {panneau, bouton1, "Button", bouton2},
         {panneau, bouton2, "Button", 0},
-        {panneau, 0, "edit", edit1},        // class names ignore case
+        {panneau, 0, "edit", edit1}, // class names ignore case
         {panneau, edit1, "Edit", edit2},
-        {panneau, 0, "", statique},         // no class: any child, in order
+        {panneau, 0, "", statique}, // no class: any child, in order
         {panneau, statique, "", edit1},
         {panneau, 0, "RichEdit20W", 0},
-        {panneau, petit, "Button", 0},      // `apres` must be a child of the parent
-        {0, 0, "", haut},                   // parent 0: the top-levels
+        {panneau, petit, "Button", 0}, // `apres` must be a child of the parent
+        {0, 0, "", haut},              // parent 0: the top-levels
         {0, haut, "", autre},
         {t.GetDesktopWindow(), 0, "Autre", autre},
         {0, 0, "Panneau", 0},
@@ -104,7 +109,7 @@ TEST_F(Fenetres, VisibiliteActivationEtStyle) {
 
     t.MontreFenetre(panneau, false);
     EXPECT_FALSE(t.IsWindowVisible(panneau));
-    EXPECT_FALSE(t.IsWindowVisible(petit));           // an ancestor is hidden
+    EXPECT_FALSE(t.IsWindowVisible(petit));                      // an ancestor is hidden
     EXPECT_TRUE(t.GetWindowLong(edit1, GWL_STYLE) & WS_VISIBLE); // its own bit stays
     EXPECT_FALSE(t.GetWindowLong(panneau, GWL_STYLE) & WS_VISIBLE);
     EXPECT_TRUE(t.IsWindowVisible(haut));
@@ -165,7 +170,10 @@ TEST_F(Fenetres, UnClicEstUnAppuiSuiviDUnRelachement) {
     EXPECT_EQ(clics, 1);
 
     // A hook may destroy its window.
-    t.PoseCrochetClic(bouton2, [&] { ++clics; t.DetruitFenetre(panneau); });
+    t.PoseCrochetClic(bouton2, [&] {
+        ++clics;
+        t.DetruitFenetre(panneau);
+    });
     t.SendMessageClic(bouton2, WM_LBUTTONDOWN);
     t.SendMessageClic(bouton2, WM_LBUTTONUP);
     EXPECT_EQ(clics, 2);

@@ -21,7 +21,7 @@ namespace {
 
 // What was flushed to disk, by the name each file or folder had at that moment.
 std::vector<std::string>& Synchronises() {
-    static std::vector<std::string> noms;  // filled by the fsync below, which can take no argument
+    static std::vector<std::string> noms; // filled by the fsync below, which can take no argument
     return noms;
 }
 
@@ -133,8 +133,8 @@ TEST(Fichiers, RestesDEcrituresInterrompues) {
     } cas[] = {
         {mort, false},
         {mortEnCapitales, false},
-        {Temporaire("config.ini"), false},  // this process writes one file at a time
-        {"config.ini.tmp1", true},          // a live process's
+        {Temporaire("config.ini"), false}, // this process writes one file at a time
+        {"config.ini.tmp1", true},         // a live process's
         {mort + "x", true},
         {"config.ini.tmp", true},
         {"config.ini.tmp0", true},
@@ -174,7 +174,8 @@ TEST(Fichiers, RestesDuDossierAuDemarrage) {
 
 TEST(Fichiers, NomDeFichierSimple) {
     EXPECT_TRUE(NomDeFichierSimple("perso.quiz"));
-    for (const char* mauvais : {"", "..", "a/b", "a\\b", "../x", "x..y"}) EXPECT_FALSE(NomDeFichierSimple(mauvais)) << mauvais;
+    for (const char* mauvais : {"", "..", "a/b", "a\\b", "../x", "x..y"})
+        EXPECT_FALSE(NomDeFichierSimple(mauvais)) << mauvais;
 }
 
 TEST(Fichiers, CheminAppliSuitLaVariable) {

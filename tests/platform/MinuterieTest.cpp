@@ -13,7 +13,7 @@ TEST(Minuterie, LesTicksVirtuelsSuiventLHorloge) {
     std::vector<std::pair<char, std::int64_t>> ticks;
     seconde->SurTick([&] {
         ticks.emplace_back('s', horloge.MonotoneMs());
-        sommeil.Dors(150);  // a blocking send inside the tick
+        sommeil.Dors(150); // a blocking send inside the tick
     });
     rapide->SurTick([&] { ticks.emplace_back('r', horloge.MonotoneMs()); });
     seconde->SetEnabled(true);
@@ -22,10 +22,10 @@ TEST(Minuterie, LesTicksVirtuelsSuiventLHorloge) {
     ordo.Avance(1);
     ASSERT_EQ(ticks.size(), 1u);
     EXPECT_EQ(ticks[0], std::make_pair('s', std::int64_t{1000}));
-    rapide->SetEnabled(true);  // armed at 1150, after the tick's sleep
+    rapide->SetEnabled(true); // armed at 1150, after the tick's sleep
     ordo.Avance(1000);
-    std::vector<std::pair<char, std::int64_t>> attendu = {
-        {'s', 1000}, {'r', 1350}, {'r', 1550}, {'r', 1750}, {'r', 1950}, {'s', 2000}, {'r', 2150}};
+    std::vector<std::pair<char, std::int64_t>> attendu = {{'s', 1000}, {'r', 1350}, {'r', 1550}, {'r', 1750},
+                                                          {'r', 1950}, {'s', 2000}, {'r', 2150}};
     EXPECT_EQ(ticks, attendu);
 }
 

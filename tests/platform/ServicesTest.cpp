@@ -1,6 +1,6 @@
+#include "platform/Services.h"
 #include "desktop/BoiteMessage.h"
 #include "platform/Dialogues.h"
-#include "platform/Services.h"
 
 #include <gtest/gtest.h>
 

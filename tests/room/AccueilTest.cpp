@@ -63,8 +63,8 @@ struct Entrees {
     LecteurSonEnregistreur son;
     ReglagesAccueil reglages;
     SuitesEnregistrees suites;
-    AccueilEntrants accueil{banc.services, banc.poignees, banc.etat, banc.textes, banc.sortie, droits,
-                            veille,        son,           reglages,  suites};
+    AccueilEntrants accueil{banc.services, banc.poignees, banc.etat, banc.textes, banc.sortie,
+                            droits,        veille,        son,       reglages,    suites};
     Strings journal;
 
 private:
@@ -88,14 +88,20 @@ TEST(Accueil, ChaqueReglageDonneSesEnvoisDansLOrdre) {
              e.reglages.AvecAccueilPublic = true;
              e.reglages.TexteAccueilPublic = "Salut $N, bienvenue sur $R ($N)";
          },
-         {"Salut Bob, bienvenue sur Salon x (Bob)"}, {150, 500}},
+         {"Salut Bob, bienvenue sur Salon x (Bob)"},
+         {150, 500}},
         {"public on with no text: the standard one",
-         [](Entrees& e) { e.reglages.AvecAccueilPublic = true; }, {kStandard}, {150, 500}},
+         [](Entrees& e) { e.reglages.AvecAccueilPublic = true; },
+         {kStandard},
+         {150, 500}},
         {"public text but switch off: the standard one",
-         [](Entrees& e) { e.reglages.TexteAccueilPublic = "Salut $N"; }, {kStandard}, {150, 500}},
+         [](Entrees& e) { e.reglages.TexteAccueilPublic = "Salut $N"; },
+         {kStandard},
+         {150, 500}},
         {"room not known",
          [](Entrees& e) { e.banc.etat.NomSalle = "nom inconnu"; },
-         {" (*) Bob,  bienvenue dans notre room ! (*)"}, {150, 500}},
+         {" (*) Bob,  bienvenue dans notre room ! (*)"},
+         {150, 500}},
         {"nothing on", [](Entrees& e) { e.reglages.AvecAccueilStandard = false; }, {}, {}},
         {"private welcome",
          [](Entrees& e) {
@@ -103,32 +109,41 @@ TEST(Accueil, ChaqueReglageDonneSesEnvoisDansLOrdre) {
              e.reglages.AvecAccueilPrive = true;
              e.reglages.TexteAccueilPrive = "Coucou $N, ici $R";
          },
-         {"/msg Bob Coucou Bob, ici Salon x"}, {250, 1000}},
+         {"/msg Bob Coucou Bob, ici Salon x"},
+         {250, 1000}},
         {"private welcome without text: no empty message",
          [](Entrees& e) {
              e.reglages.AvecAccueilStandard = false;
              e.reglages.AvecAccueilPrive = true;
          },
-         {}, {}},
-        {"red alert", [](Entrees& e) { e.reglages.AvecAccueilStandard = false, e.reglages.SonneRouge = true; },
-         {"/msg 'W'  Entrée de Bob ! /ding"}, {150}},
-        {"green alert", [](Entrees& e) { e.reglages.AvecAccueilStandard = false, e.reglages.SonneVert = true; },
-         {"/msg 'OP'  Entrée de Bob ! /ding"}, {150}},
+         {},
+         {}},
+        {"red alert",
+         [](Entrees& e) { e.reglages.AvecAccueilStandard = false, e.reglages.SonneRouge = true; },
+         {"/msg 'W'  Entrée de Bob ! /ding"},
+         {150}},
+        {"green alert",
+         [](Entrees& e) { e.reglages.AvecAccueilStandard = false, e.reglages.SonneVert = true; },
+         {"/msg 'OP'  Entrée de Bob ! /ding"},
+         {150}},
         {"both alerts",
          [](Entrees& e) {
              e.reglages.AvecAccueilStandard = false;
              e.reglages.SonneRouge = e.reglages.SonneVert = true;
          },
-         {"/msg 'WOP'  Entrée de Bob ! /ding"}, {150}},
+         {"/msg 'WOP'  Entrée de Bob ! /ding"},
+         {150}},
         {"sound in the room: talk button held around a blocking play",
          [](Entrees& e) { e.reglages.AvecAccueilStandard = false, e.reglages.AvecSonSalle = true; },
-         {"micro", "son attendu", "micro"}, {100, 100}},
+         {"micro", "son attendu", "micro"},
+         {100, 100}},
         {"sound in the room wins over the PC",
          [](Entrees& e) {
              e.reglages.AvecAccueilStandard = false;
              e.reglages.AvecSonSalle = e.reglages.AvecSonPC = true;
          },
-         {"micro", "son attendu", "micro"}, {100, 100}},
+         {"micro", "son attendu", "micro"},
+         {100, 100}},
         {"sound in the room while the chat windows are disabled: none",
          [](Entrees& e) {
              e.reglages.AvecAccueilStandard = false;
@@ -136,7 +151,8 @@ TEST(Accueil, ChaqueReglageDonneSesEnvoisDansLOrdre) {
              e.banc.client.ActiveMicro(false);
              e.journal.clear();
          },
-         {}, {}},
+         {},
+         {}},
         {"sound on the PC, even while the chat windows are disabled",
          [](Entrees& e) {
              e.reglages.AvecAccueilStandard = false;
@@ -144,7 +160,8 @@ TEST(Accueil, ChaqueReglageDonneSesEnvoisDansLOrdre) {
              e.banc.client.ActiveMicro(false);
              e.journal.clear();
          },
-         {"son"}, {}},
+         {"son"},
+         {}},
         {"everything, in its order",
          [](Entrees& e) {
              auto& r = e.reglages;
@@ -153,7 +170,7 @@ TEST(Accueil, ChaqueReglageDonneSesEnvoisDansLOrdre) {
              r.TexteAccueilPrive = "Psst $N";
              r.AvecSalutPublic = r.AvecSalutPrive = true;
              e.appli.Ecrit("salutperso.txt", "[Pseudo]\r\n1=bob\r\n2=Bob\r\n[Annonce]\r\n1=Re $N\r\n2=Chut\r\n"
-                                              "[Mode]\r\n1=Public\r\n2=Perso\r\n");
+                                             "[Mode]\r\n1=Public\r\n2=Perso\r\n");
              e.accueil.LitSalutsPerso();
              e.veille.JeuxEnPause = true;
              e.suites.vote = true;
@@ -193,8 +210,8 @@ TEST(Accueil, LesDeuxFormesDeLigneDEntree) {
     e.Entre("Rejoint la salle : Eve");
     e.Entre("Join: Bob");
     e.Entre("Rejoint la salle :Ann");
-    EXPECT_EQ(e.journal, (Strings{" (*) Eve,  bienvenue dans Salon x! (*)", kStandard,
-                                  " (*) Ann,  bienvenue dans Salon x! (*)"}));
+    EXPECT_EQ(e.journal,
+              (Strings{" (*) Eve,  bienvenue dans Salon x! (*)", kStandard, " (*) Ann,  bienvenue dans Salon x! (*)"}));
 }
 
 TEST(Accueil, RienPourUneLigneSansEntrantOuPrivee) {
@@ -213,7 +230,8 @@ TEST(Accueil, UnOwnerRecoitLeModeDEmploiMemeSansAucunAccueil) {
     e.reglages.AdresseModeEmploi = "http://127.0.0.1/aide";
     e.Entre("Join: boss");
     e.Entre("Join: Opi");
-    EXPECT_EQ(e.journal, Cp({"/msg boss Bienvenue, boss mode d'emploi complet disponible ici : <a>http://127.0.0.1/aide</a>"}));
+    EXPECT_EQ(e.journal,
+              Cp({"/msg boss Bienvenue, boss mode d'emploi complet disponible ici : <a>http://127.0.0.1/aide</a>"}));
     EXPECT_EQ(e.PausesFaites(), (Pauses{250, 500}));
 }
 
@@ -225,8 +243,9 @@ TEST(Accueil, AvisDePauseSelonQuiAArreteLesJeux) {
         e.veille.JeuxEnPause = true;
         e.suites.parAdmin = parAdmin;
         e.Entre("Join: Bob");
-        EXPECT_EQ(e.journal, Cp({parAdmin ? "Bob, les jeux sont en pause, arrêtés par un admin. Demandez lui pour les relancer !"
-                                          : "Bob, les jeux sont en pause, tapez !play pour les relancer"}));
+        EXPECT_EQ(e.journal,
+                  Cp({parAdmin ? "Bob, les jeux sont en pause, arrêtés par un admin. Demandez lui pour les relancer !"
+                               : "Bob, les jeux sont en pause, tapez !play pour les relancer"}));
         EXPECT_EQ(e.PausesFaites(), (Pauses{500, 150}));
     }
 }

@@ -68,15 +68,34 @@ TEST(Annonces, PeriodeRotationEtEcriture) {
         std::vector<Posting> attendus;
     };
     const std::vector<Cas> cas = {
-        {"three, period 60", {"Un", "Deux", "Trois"}, 60, "Bot", 250,
+        {"three, period 60",
+         {"Un", "Deux", "Trois"},
+         60,
+         "Bot",
+         250,
          {{61, "Un"}, {121, "Deux"}, {181, "Trois"}, {241, "Un"}}},
-        {"one alternates with a trailing blank", {"Seule"}, 2, "Bot", 9,
+        {"one alternates with a trailing blank",
+         {"Seule"},
+         2,
+         "Bot",
+         9,
          {{3, "Seule "}, {5, "Seule"}, {7, "Seule "}, {9, "Seule"}}},
-        {"line breaks under the text after the nick", {"Bonjour$Bienvenue", "a$b$"}, 1, "Bot", 6,
-         {{2, "Bonjour\r\n   Bienvenue"}, {3, "a\r\n   b\r\n   "}, {4, "Bonjour\r\n   Bienvenue"},
-          {5, "a\r\n   b\r\n   "}, {6, "Bonjour\r\n   Bienvenue"}}},
+        {"line breaks under the text after the nick",
+         {"Bonjour$Bienvenue", "a$b$"},
+         1,
+         "Bot",
+         6,
+         {{2, "Bonjour\r\n   Bienvenue"},
+          {3, "a\r\n   b\r\n   "},
+          {4, "Bonjour\r\n   Bienvenue"},
+          {5, "a\r\n   b\r\n   "},
+          {6, "Bonjour\r\n   Bienvenue"}}},
         {"nick of another length", {"x$y"}, 1, "Robotte", 2, {{2, "x\r\n       y "}}},
-        {"the list ends at the first empty text", {"A", "", "C"}, 1, "Bot", 6,
+        {"the list ends at the first empty text",
+         {"A", "", "C"},
+         1,
+         "Bot",
+         6,
          {{2, "A "}, {3, "A"}, {4, "A "}, {5, "A"}, {6, "A "}}},
     };
     for (const auto& c : cas) {
@@ -123,7 +142,8 @@ TEST(Annonces, FichierAbsentOuVideArreteLaMinuterieEtGardeLaListe) {
     EXPECT_FALSE(b.annonces.annonce().Enabled());
     EXPECT_EQ(b.annonces.annonce().Interval(), 1000);
 
-    for (const char* contenu : std::initializer_list<const char*>{"[Texte]\r\n1=\r\n2=Deux\r\n", "[Autre]\r\n1=x\r\n", nullptr}) {
+    for (const char* contenu :
+         std::initializer_list<const char*>{"[Texte]\r\n1=\r\n2=Deux\r\n", "[Autre]\r\n1=x\r\n", nullptr}) {
         b.annonces.annonce().SetEnabled(true);
         if (contenu) b.appli.Ecrit("annonces.txt", contenu);
         else std::remove(b.appli.Fichier("annonces.txt").c_str());

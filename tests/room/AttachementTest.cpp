@@ -62,8 +62,12 @@ TEST(Attachement, FenetreSansTexteDeSalonLaisseLeChoixOuvert) {
 }
 
 TEST(Attachement, AdressesNCetNC2) {
-    struct Cas { DispositionClient disposition; const char* attendu; };
-    for (const auto& cas : {Cas{DispositionClient::SansAdresse, "NC"}, Cas{DispositionClient::AdresseSansBarre, "NC2"}}) {
+    struct Cas {
+        DispositionClient disposition;
+        const char* attendu;
+    };
+    for (const auto& cas :
+         {Cas{DispositionClient::SansAdresse, "NC"}, Cas{DispositionClient::AdresseSansBarre, "NC2"}}) {
         BancAttache b({}, cas.disposition);
         b.attache.ChoisitFenetre(b.banc.client.hPanneau());
         EXPECT_EQ(b.banc.etat.HoteSite, cas.attendu);
@@ -110,7 +114,8 @@ TEST(Attachement, UnDeuxPointsDansLeTexteDePresenceNeCoupePasLePseudo) {
     // The nickname is what stands before the ":" that precedes the presence text, not before the
     // last ":" of the line.
     test::AppliTemp appli;
-    appli.Ecrit("francais.lng", "[General]\r\nnblignes=23\r\n23=est l\xE0 : pr\xEAt\r\n[Quiz]\r\nnblignes=1\r\n1=q\r\n");
+    appli.Ecrit("francais.lng",
+                "[General]\r\nnblignes=23\r\n23=est l\xE0 : pr\xEAt\r\n[Quiz]\r\nnblignes=1\r\n1=q\r\n");
     ReglagesClientChat r;
     r.pseudoRobot = "Bob";
     r.suffixeRobot = " (3) ";
@@ -147,9 +152,9 @@ TEST(Attachement, RapportDesPoignees) {
     BancAttache b;
     b.attache.ChoisitFenetre(b.banc.client.hPanneau());
     const auto& p = b.banc.poignees;
-    EXPECT_EQ(b.attache.EnvoiHandles(-5, "Zenquil"),
-              "HANDLES%ID42%" + std::to_string(p.hWndFenetreHote) + "%-5%" + p.TitreFenetreHote + "%Zenquil%" +
-                  std::to_string(p.hWndTexteChat) + "%FIN");
+    EXPECT_EQ(b.attache.EnvoiHandles(-5, "Zenquil"), "HANDLES%ID42%" + std::to_string(p.hWndFenetreHote) + "%-5%" +
+                                                         p.TitreFenetreHote + "%Zenquil%" +
+                                                         std::to_string(p.hWndTexteChat) + "%FIN");
 }
 
 TEST(Attachement, LaSondeReelleApprendLAdresseEnBoucleLocale) {

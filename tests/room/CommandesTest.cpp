@@ -5,9 +5,9 @@
 
 #include "core/Texte.h"
 #include "platform/Cp1252.h"
-#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Outils.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ struct Dispatch {
     Droits droits;
     ReglagesSalle reglages;
     RelaisStaff relais{banc.sortie, banc.sommeil, droits, banc.fenetres, banc.poignees};
-    DispatcheurCommandes commandes{banc.sortie, banc.sommeil, banc.horloge, droits, banc.textes, reglages, relais,
-                                   "ID-42"};
+    DispatcheurCommandes commandes{banc.sortie, banc.sommeil, banc.horloge, droits,
+                                   banc.textes, reglages,     relais,       "ID-42"};
     EffetsEnregistres effets;
 };
 
@@ -181,10 +181,18 @@ const std::vector<Cas>& TableCommandes() {
         {"Bob", "!MATHS ON", Public, {}, {B("Bob")}},
         // 20 RAZ, owners, with the system password
         {"Opi", "!RAZ secret", Prive, {}, {B("Opi")}, MotPasse},
-        {"Boss", "!RAZ", Prive, {}, {"/msg Boss Erreur ! Tapez !RAZ suivi d'un espace et du mot de passe système !"},
+        {"Boss",
+         "!RAZ",
+         Prive,
+         {},
+         {"/msg Boss Erreur ! Tapez !RAZ suivi d'un espace et du mot de passe système !"},
          MotPasse},
-        {"Boss", "!RAZZIA", Prive, {},
-         {"/msg Boss Erreur ! Il faut un espace entre !RAZ et le mot de passe système !"}, MotPasse},
+        {"Boss",
+         "!RAZZIA",
+         Prive,
+         {},
+         {"/msg Boss Erreur ! Il faut un espace entre !RAZ et le mot de passe système !"},
+         MotPasse},
         {"Boss", "!RAZ secret", Prive, {}, {"/msg Boss Erreur ! Aucun mot de passe système n'est défini !"}},
         {"Boss", "!RAZ faux", Prive, {}, {"/msg Boss Erreur ! Mot de passe système incorrect !"}, MotPasse},
         {"Boss", "!raz sEcReT", Prive, {"EffaceScores|"}, {}, MotPasse},
@@ -303,13 +311,14 @@ TEST(Commandes, TempsDeConnexionEnMinutesEntieres) {
     // A new connection starts the count again.
     d.commandes.NoteConnexion();
     d.Commande("Boss", "!TEMPSCONN", true);
-    EXPECT_EQ(d.banc.TextesEnvoyes(), Cp({"/msg Boss Robot connecté depuis 5 mn.", "/msg Boss Robot connecté depuis 0 mn."}));
+    EXPECT_EQ(d.banc.TextesEnvoyes(),
+              Cp({"/msg Boss Robot connecté depuis 5 mn.", "/msg Boss Robot connecté depuis 0 mn."}));
 }
 
 TEST(Commandes, SansEffetsBranchesLesCommandesNeFontRien) {
     Dispatch d;
-    DispatcheurCommandes seul{d.banc.sortie, d.banc.sommeil, d.banc.horloge, d.droits, d.banc.textes, d.reglages,
-                              d.relais, "ID"};
+    DispatcheurCommandes seul{d.banc.sortie, d.banc.sommeil, d.banc.horloge, d.droits,
+                              d.banc.textes, d.reglages,     d.relais,       "ID"};
     for (const char* t : {"!QUIZ ON", "!PAUSE", "!RAZ X", "!TOP", "!HELP"}) seul.traitecommande(t, "Boss", true);
     // The system password is unknown: RAZ answers so.
     EXPECT_EQ(d.banc.TextesEnvoyes(), Cp({"/msg Boss Erreur ! Aucun mot de passe système n'est défini !"}));

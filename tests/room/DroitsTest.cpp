@@ -24,9 +24,13 @@ const std::string kFichier = "[Owners]\r\n1=Paul\r\n2=Anne\r\n[Oprs]\r\n1=Opi\r\
 
 TEST(Droits, NiveauxSansEgardALaCasseEtSurLeNomEntier) {
     BancDroits b(kFichier);
-    struct Cas { const char* pseudo; int niveau; };
-    for (const auto& c : {Cas{"Paul", 1}, Cas{"PAUL", 1}, Cas{"paul", 1}, Cas{"aul", 3}, Cas{"Pau", 3}, Cas{"Al", 3},
-                          Cas{"", 3}, Cas{"Paul°Anne", 3}, Cas{"Paul ", 3}, Cas{"Anne", 1}, Cas{"OPI", 2}, Cas{"Bob", 3}}) {
+    struct Cas {
+        const char* pseudo;
+        int niveau;
+    };
+    for (const auto& c :
+         {Cas{"Paul", 1}, Cas{"PAUL", 1}, Cas{"paul", 1}, Cas{"aul", 3}, Cas{"Pau", 3}, Cas{"Al", 3}, Cas{"", 3},
+          Cas{"Paul°Anne", 3}, Cas{"Paul ", 3}, Cas{"Anne", 1}, Cas{"OPI", 2}, Cas{"Bob", 3}}) {
         SCOPED_TRACE(c.pseudo);
         EXPECT_EQ(b.droits.NiveauDroits(Utf8VersCp1252(c.pseudo)), c.niveau);
     }
@@ -80,7 +84,11 @@ TEST(Droits, AjouterReecritLeFichierEtLesListes) {
 TEST(Droits, AjoutsRefuses) {
     BancDroits b(kFichier);
     const std::string avant = b.appli.Lit("rights.txt");
-    struct Cas { NiveauListe niveau; std::string pseudo; ResultatAjout attendu; };
+    struct Cas {
+        NiveauListe niveau;
+        std::string pseudo;
+        ResultatAjout attendu;
+    };
     for (const auto& c : {Cas{NiveauListe::Owners, "PAUL", ResultatAjout::DejaDansListe},
                           Cas{NiveauListe::Oprs, "opi", ResultatAjout::DejaDansListe},
                           Cas{NiveauListe::Owners, "", ResultatAjout::Invalide},

@@ -61,11 +61,10 @@ TEST_F(LangueTest, MissingFileIsFatalAndLoadsNothing) {
 TEST_F(LangueTest, MissingOrNullGeneralCountIsFatal) {
     const std::string quiz = Section("Quiz", "1", {{1, "q1"}});
     for (const std::string& general : {
-             std::string{},                                  // no [General] at all
-             Section("General", "", {{1, "g1"}}),            // no count
-             Section("General", "0", {{1, "g1"}}),
-             Section("General", "abc", {{1, "g1"}}),         // not a number
-             Section("General", "0.4", {{1, "g1"}}),         // rounds to no line
+             std::string{},                                                                // no [General] at all
+             Section("General", "", {{1, "g1"}}),                                          // no count
+             Section("General", "0", {{1, "g1"}}), Section("General", "abc", {{1, "g1"}}), // not a number
+             Section("General", "0.4", {{1, "g1"}}),                                       // rounds to no line
          }) {
         SCOPED_TRACE(general);
         TextesLangue langue;
@@ -79,9 +78,9 @@ TEST_F(LangueTest, MissingOrNullGeneralCountIsFatal) {
 TEST_F(LangueTest, MissingQuizCountIsFatalAfterTheGeneralTexts) {
     const std::string general = Section("General", "2", {{1, "g1"}, {2, "g2"}});
     for (const std::string& quiz : {
-             std::string{},                          // no [Quiz] at all
-             Section("Quiz", "", {{1, "q1"}}),       // no count
-             Section("Quiz", "zero", {{1, "q1"}}),   // not a number
+             std::string{},                        // no [Quiz] at all
+             Section("Quiz", "", {{1, "q1"}}),     // no count
+             Section("Quiz", "zero", {{1, "q1"}}), // not a number
          }) {
         SCOPED_TRACE(quiz);
         TextesLangue langue;
@@ -99,8 +98,8 @@ TEST_F(LangueTest, LoadsTheCountedKeysOnly) {
               ResultatLangue::Ok);
     EXPECT_EQ(langue_.T(1), "un");
     EXPECT_EQ(langue_.T(2), "deux");
-    EXPECT_EQ(langue_.T(3), "");  // missing key
-    EXPECT_EQ(langue_.T(4), "");  // beyond the count
+    EXPECT_EQ(langue_.T(3), ""); // missing key
+    EXPECT_EQ(langue_.T(4), ""); // beyond the count
     EXPECT_EQ(langue_.Q(1), "Bravo");
     EXPECT_EQ(langue_.Q(2), "Indice");
     EXPECT_EQ(langue_.Q(3), "");
@@ -173,7 +172,7 @@ TEST_F(LangueTest, ReloadKeepsTextsBeyondTheNewCount) {
     EXPECT_EQ(langue_.T(2), "g2");
     EXPECT_EQ(langue_.T(3), "g3");
     EXPECT_EQ(langue_.Q(1), "Q1");
-    EXPECT_EQ(langue_.Q(2), "");  // counted, so replaced even by an empty text
+    EXPECT_EQ(langue_.Q(2), ""); // counted, so replaced even by an empty text
     EXPECT_EQ(langue_.Q(3), "q3");
 }
 
@@ -197,8 +196,8 @@ protected:
 TEST_F(FichierLivre, LoadsWithEveryTextThatTheRobotSays) {
     TextesLangue langue;
     ASSERT_EQ(langue.LitFichierLangue(Chemin()), ResultatLangue::Ok);
-    const std::vector<int> general{1, 7, 8, 9, 11, 12, 16, 21, 23, 24, 34, 35, 36, 37, 38,
-                                   39, 40, 41, 42, 43, 51, 52, 53, 54, 55, 56, 57};
+    const std::vector<int> general{1,  7,  8,  9,  11, 12, 16, 21, 23, 24, 34, 35, 36, 37,
+                                   38, 39, 40, 41, 42, 43, 51, 52, 53, 54, 55, 56, 57};
     const std::vector<int> quiz{1, 5, 6, 7, 8, 17, 19, 20, 21, 22, 26, 28, 29, 33};
     for (int n : general) EXPECT_NE(langue.T(n), "") << "T(" << n << ")";
     for (int n : quiz) EXPECT_NE(langue.Q(n), "") << "Q(" << n << ")";
@@ -216,7 +215,7 @@ TEST_F(FichierLivre, StaysWithinCapacityAndIsCp1252WithCrLf) {
 
     const std::optional<std::string> octets = LitFichier(Chemin());
     ASSERT_TRUE(octets);
-    EXPECT_NE(octets->find("arr\xEAt\xE9"), std::string::npos);  // cp1252, not UTF-8
+    EXPECT_NE(octets->find("arr\xEAt\xE9"), std::string::npos); // cp1252, not UTF-8
     EXPECT_EQ(octets->find("\xC3"), std::string::npos);
     std::size_t lfSeuls = 0;
     for (std::size_t i = 0; i < octets->size(); ++i)

@@ -43,7 +43,13 @@ struct BancLecture {
     test::AiguillageEnregistre rec;
     Strings traitees;
     std::function<void(const std::string&)> pendant;
-    LectureSalle lecture{banc.services, banc.poignees, banc.sortie, reglages, veille, historique, aiguillage,
+    LectureSalle lecture{banc.services,
+                         banc.poignees,
+                         banc.sortie,
+                         reglages,
+                         veille,
+                         historique,
+                         aiguillage,
                          [this](const std::string& l) {
                              traitees.push_back(l);
                              if (pendant) pendant(l);
@@ -180,7 +186,11 @@ TEST(LectureSalle, PasDePasseImbriquee) {
 }
 
 TEST(LectureSalle, EchoDuDernierTexteEnvoye) {
-    struct Cas { const char* envoye; bool pause; bool remisAZero; };
+    struct Cas {
+        const char* envoye;
+        bool pause;
+        bool remisAZero;
+    };
     for (const auto& c : {Cas{"Bonjour", false, true}, Cas{"BONJOUR à", false, true}, Cas{"", false, true},
                           Cas{"Bonjour", true, false}, Cas{"absent", false, false}, Cas{"njour tout", false, false}}) {
         SCOPED_TRACE(c.envoye);
@@ -197,12 +207,16 @@ TEST(LectureSalle, EchoDuDernierTexteEnvoye) {
 }
 
 TEST(LectureSalle, RechercheSansCasseDepuisLaFin) {
-    struct Cas { const char* texte; const char* cherche; bool attendu; };
-    for (const auto& c : {Cas{"abc", "", true}, Cas{"", "a", false}, Cas{"ab", "abc", false}, Cas{"xxABCxx", "abc", true},
-                          Cas{"abc", "ABC", true}, Cas{"a-b a-b", "A-B", true}, Cas{"a-c", "a-b", false},
-                          Cas{"-b", "a-b", false}, Cas{"Été là", "ÉTÉ LÀ", true}, Cas{"x : y", ": Y", true},
-                          Cas{"Bonjour Tout le monde", "tout LE", true}, Cas{"zq", "ZQ", true},
-                          Cas{"qz zQ", "ZQ", true}, Cas{"qz qz", "ZQ", false}, Cas{"kayak", "YAK", true}}) {
+    struct Cas {
+        const char* texte;
+        const char* cherche;
+        bool attendu;
+    };
+    for (const auto& c :
+         {Cas{"abc", "", true}, Cas{"", "a", false}, Cas{"ab", "abc", false}, Cas{"xxABCxx", "abc", true},
+          Cas{"abc", "ABC", true}, Cas{"a-b a-b", "A-B", true}, Cas{"a-c", "a-b", false}, Cas{"-b", "a-b", false},
+          Cas{"Été là", "ÉTÉ LÀ", true}, Cas{"x : y", ": Y", true}, Cas{"Bonjour Tout le monde", "tout LE", true},
+          Cas{"zq", "ZQ", true}, Cas{"qz zQ", "ZQ", true}, Cas{"qz qz", "ZQ", false}, Cas{"kayak", "YAK", true}}) {
         SCOPED_TRACE(c.texte);
         EXPECT_EQ(ContientSansCasse(Utf8VersCp1252(c.texte), Utf8VersCp1252(c.cherche)), c.attendu);
     }
@@ -230,7 +244,12 @@ TEST(LectureSalle, RechercheSansCasseDepuisLaFin) {
 }
 
 TEST(LectureSalle, ChangementDeJour) {
-    struct Cas { bool efface; bool historique; Strings appels; const char* nom; };
+    struct Cas {
+        bool efface;
+        bool historique;
+        Strings appels;
+        const char* nom;
+    };
     for (const auto& c : {Cas{true, false, {"EffaceScores"}, "13-03-26.txt"}, Cas{false, true, {}, "01-03-26.txt"}}) {
         BancLecture b;
         b.reglages.EffaceScoresMois = c.efface;

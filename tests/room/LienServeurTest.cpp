@@ -12,9 +12,9 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
-#include <memory>
 
 using namespace zq;
 
@@ -110,7 +110,8 @@ TEST_F(LienServeurTest, LiePremierPortLibreDeLaPlage) {
     std::vector<std::unique_ptr<QUdpSocket>> tenus;
     for (int p = parametres.PortsLocaux.premier; p < parametres.PortsLocaux.premier + 3; ++p) {
         tenus.push_back(std::make_unique<QUdpSocket>());
-        ASSERT_TRUE(tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress));
+        ASSERT_TRUE(
+            tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress));
     }
     ASSERT_TRUE(Lien().InitSock());
     EXPECT_TRUE(Lien().Ouvert());
@@ -126,7 +127,8 @@ TEST_F(LienServeurTest, AucunPortLibreMessageEtFin) {
     std::vector<std::unique_ptr<QUdpSocket>> tenus;
     for (int p = parametres.PortsLocaux.premier; p <= parametres.PortsLocaux.dernier; ++p) {
         tenus.push_back(std::make_unique<QUdpSocket>());
-        ASSERT_TRUE(tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress));
+        ASSERT_TRUE(
+            tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress));
     }
     EXPECT_FALSE(Lien().InitSock());
     EXPECT_FALSE(Lien().Ouvert());
@@ -170,7 +172,10 @@ TEST(PremierPortLibre, PortsPrivilegiesRemplacesParLaMemePlageAuDelaDeDixMille) 
     };
     const Cas cas[] = {
         {"ordinary user", true, {}, 10522},
-        {"ordinary user, first ports held above 10000", true, {10522, 10523, 10524, 10525, 10526, 10527, 10528, 10529, 10530}, 10531},
+        {"ordinary user, first ports held above 10000",
+         true,
+         {10522, 10523, 10524, 10525, 10526, 10527, 10528, 10529, 10530},
+         10531},
         {"privileged, 522 to 530 held", false, {522, 523, 524, 525, 526, 527, 528, 529, 530}, 531},
     };
     for (const Cas& c : cas) {
@@ -208,9 +213,9 @@ TEST_F(LienServeurTest, MessagesDeServiceRelayesDansLaSalle) {
         {"SVC|Paul|0|Bon|jour", {"Bon"}},
         {"SVC|Paul|0|abcSVC|def", {"abcdef"}},
         {"SVC|Paul|0|" + "Très bien £"_cp, {"Très bien £"_cp}},
-        {"SVC|Paul|0", {}},  // too few fields
+        {"SVC|Paul|0", {}}, // too few fields
         {"SVC|", {}},
-        {"svc|Paul|0|Bonjour", {}},  // keywords are case-sensitive
+        {"svc|Paul|0|Bonjour", {}}, // keywords are case-sensitive
     };
     Ouvert();
     for (const Cas& c : cas) {
@@ -375,7 +380,7 @@ TEST_F(LienServeurTest, ErreurDeSocketFermeLeLienPourLaSuite) {
     EXPECT_TRUE(m.texte.starts_with("Erreur avec le socket! & vbcrlf # " +
                                     std::to_string(static_cast<int>(QAbstractSocket::DatagramTooLargeError)) + "\r\n"))
         << m.texte;
-    EXPECT_GT(m.texte.size(), 40u);  // the description follows
+    EXPECT_GT(m.texte.size(), 40u); // the description follows
     EXPECT_EQ(m.style, vbOKOnly);
     EXPECT_FALSE(m.modal);
 

@@ -142,7 +142,10 @@ private:
 } // namespace
 
 TEST_F(MisesAJourFtp, RecupereLesManquantsEtLesTextesPlusRecents) {
-    const std::string binaire("Q\x0a" "B\x0d\x0a" "C\x00\xa3\x0a\x0d", 10);
+    const std::string binaire("Q\x0a"
+                              "B\x0d\x0a"
+                              "C\x00\xa3\x0a\x0d",
+                              10);
     struct Cas {
         std::string nom;
         std::string date;
@@ -150,14 +153,10 @@ TEST_F(MisesAJourFtp, RecupereLesManquantsEtLesTextesPlusRecents) {
         bool recupere;
     };
     const std::vector<Cas> cas = {
-        {"Memejour.txt", "10/03/2026", true, false},
-        {"Veille.txt", "09/03/2026", true, false},
-        {"Lendemain.txt", "11/03/2026", true, true},
-        {"Annee.txt", "10/03/2027", true, true},
-        {"Present.qzd", "01/01/2030", true, false},
-        {"Son.wav", "01/01/2030", true, false},
-        {"Majuscules.TXT", "01/01/2030", true, false},
-        {"Absent.qzd", "01/01/2000", false, true},
+        {"Memejour.txt", "10/03/2026", true, false},   {"Veille.txt", "09/03/2026", true, false},
+        {"Lendemain.txt", "11/03/2026", true, true},   {"Annee.txt", "10/03/2027", true, true},
+        {"Present.qzd", "01/01/2030", true, false},    {"Son.wav", "01/01/2030", true, false},
+        {"Majuscules.TXT", "01/01/2030", true, false}, {"Absent.qzd", "01/01/2000", false, true},
         {"Absent.txt", "01/01/2000", false, true},
     };
     std::string liste = "REPMAJFIC";
@@ -180,7 +179,9 @@ TEST_F(MisesAJourFtp, RecupereLesManquantsEtLesTextesPlusRecents) {
         EXPECT_EQ(f.DateServeur, c.date);
         EXPECT_EQ(f.AJour, !c.recupere) << c.nom;
         EXPECT_EQ(f.DateLocale, c.enLocal ? "10/03/2026" : "") << c.nom;
-        const std::string attendu = !c.recupere ? "local" : c.nom == "Absent.qzd" ? binaire : "serveur " + c.nom + "\r\n";
+        const std::string attendu = !c.recupere             ? "local"
+                                    : c.nom == "Absent.qzd" ? binaire
+                                                            : "serveur " + c.nom + "\r\n";
         EXPECT_EQ(appli.Lit(c.nom), attendu) << c.nom;
     }
     EXPECT_EQ(maj.TabFichiersMaj[7].Extension, "TXT");
@@ -194,7 +195,7 @@ TEST_F(MisesAJourFtp, RecupereLesManquantsEtLesTextesPlusRecents) {
     const std::string aujourdhui = QDate::currentDate().toString("dd/MM/yyyy").toStdString();
     maj.TraiteMajFic("REPMAJFIC|Lendemain.txt$" + aujourdhui + "|Absent.qzd$" + aujourdhui + "|Veille.txt$09/03/2026|");
     EXPECT_TRUE(espion.demandes.empty());
-    EXPECT_EQ(espion.ouvertures, 1);  // nothing to fetch, no session
+    EXPECT_EQ(espion.ouvertures, 1); // nothing to fetch, no session
 }
 
 TEST_F(MisesAJourFtp, NomDUneAutreCasseRemplaceLeFichierExistant) {
@@ -218,7 +219,7 @@ TEST_F(MisesAJourFtp, UnEchecLaisseLaCopieLocaleIntacte) {
     };
     for (const Cas& c : cas) {
         test::AppliTemp dossier;
-        appli.Ecrit("x", "");  // keeps the fixture's folder in use
+        appli.Ecrit("x", ""); // keeps the fixture's folder in use
         dossier.Ecrit("Quiz.txt", "ancien\r\n");
         QFile f(QString::fromStdString(Cp1252VersUtf8(dossier.Fichier("Quiz.txt"))));
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -256,8 +257,14 @@ TEST(MisesAJour, NomsVenusDuServeurRestentDansLeDossier) {
     ClientFtp client;
     SessionEspion espion{client};
     MisesAJour maj(espion, ParametresFtp{"127.0.0.1", 1, "u", "p", 1000, 1000, 1000});
-    const std::vector<std::string> noms = {"../dehors.txt", "..\\dehors.txt", "/tmp/dehors.txt", "sous/x.txt",
-                                           "..",           "a\x01" "b.txt",  std::string(300, 'a') + ".txt"};
+    const std::vector<std::string> noms = {"../dehors.txt",
+                                           "..\\dehors.txt",
+                                           "/tmp/dehors.txt",
+                                           "sous/x.txt",
+                                           "..",
+                                           "a\x01"
+                                           "b.txt",
+                                           std::string(300, 'a') + ".txt"};
     std::string liste = "REPMAJFIC";
     for (const auto& n : noms) liste += "|" + n + "$01/01/2030";
     maj.TraiteMajFic(liste + "|");
@@ -279,13 +286,15 @@ TEST(MisesAJour, LectureDeLaListe) {
     const std::vector<Cas> cas = {
         {"REPMAJFIC", {}},
         {"REPMAJFIC|", {}},
-        {"REPMAJFIC|a.txt$01/02/2024", {}},  // the last field is never an entry
+        {"REPMAJFIC|a.txt$01/02/2024", {}}, // the last field is never an entry
         {"REPMAJFIC|a.txt$01/02/2024|", {{"a.txt", "01/02/2024", "txt", false}}},
         {"REPMAJFIC|txt$1/2/2024|reste", {{"txt", "1/2/2024", "txt", false}}},
         {"REPMAJFIC|archive.tar.gz$01/02/2024 10:00:00|", {{"archive.tar.gz", "01/02/2024 10:00:00", "gz", false}}},
         // Skipped: no date, a date that is not one.
         {"REPMAJFIC|sansdate.txt|x.txt$pas une date|y.txt$31/02/2024|",
-         {{"sansdate.txt", "", "txt", true}, {"x.txt", "pas une date", "txt", true}, {"y.txt", "31/02/2024", "txt", true}}},
+         {{"sansdate.txt", "", "txt", true},
+          {"x.txt", "pas une date", "txt", true},
+          {"y.txt", "31/02/2024", "txt", true}}},
     };
     test::AppliTemp appli;
     ClientFtp client;
@@ -303,15 +312,21 @@ TEST(MisesAJour, LectureDeLaListe) {
             EXPECT_EQ(f.AJour, c.entrees[i].AJour) << c.message;
         }
     }
-    EXPECT_TRUE(espion.demandes.empty());  // the session never opened
+    EXPECT_TRUE(espion.demandes.empty()); // the session never opened
     EXPECT_EQ(Contenu(appli.Chemin()), std::set<std::string>{});
 }
 
 TEST(MisesAJour, DatesJourEnPremier) {
     const std::pair<std::string, QDate> cas[] = {
-        {"14/03/2026", QDate(2026, 3, 14)}, {"1/2/2024", QDate(2024, 2, 1)},
-        {"14-03-2026 12:00:00", QDate(2026, 3, 14)}, {"14.03.2026", QDate(2026, 3, 14)},
-        {"2026-03-14", QDate()}, {"31/02/2024", QDate()}, {"", QDate()}, {"14/03/26", QDate()}, {"aa/bb/cccc", QDate()},
+        {"14/03/2026", QDate(2026, 3, 14)},
+        {"1/2/2024", QDate(2024, 2, 1)},
+        {"14-03-2026 12:00:00", QDate(2026, 3, 14)},
+        {"14.03.2026", QDate(2026, 3, 14)},
+        {"2026-03-14", QDate()},
+        {"31/02/2024", QDate()},
+        {"", QDate()},
+        {"14/03/26", QDate()},
+        {"aa/bb/cccc", QDate()},
     };
     for (const auto& [texte, date] : cas) EXPECT_EQ(LitDateJourMois(texte), date) << texte;
 }
@@ -323,12 +338,12 @@ TEST(MisesAJour, SessionDeLInstallation) {
     EXPECT_EQ(defaut.port, 21);
     EXPECT_EQ(defaut.utilisateur, "anonymous");
 
-    appli.Ecrit("installation.ini", "[Installation]\r\nHoteServeur=" + ParametresInstallation::ChiffreValeur("serveur.exemple") +
-                                        "\r\nAdresseServeur=127.0.0.2\r\nUtilisateurFtp=" +
-                                        ParametresInstallation::ChiffreValeur("robot") + "\r\nMdpFtp=" +
-                                        ParametresInstallation::ChiffreValeur("secret") + "\r\n");
+    appli.Ecrit("installation.ini",
+                "[Installation]\r\nHoteServeur=" + ParametresInstallation::ChiffreValeur("serveur.exemple") +
+                    "\r\nAdresseServeur=127.0.0.2\r\nUtilisateurFtp=" + ParametresInstallation::ChiffreValeur("robot") +
+                    "\r\nMdpFtp=" + ParametresInstallation::ChiffreValeur("secret") + "\r\n");
     const ParametresFtp p = ParametresFtpServeur(ParametresInstallation());
-    EXPECT_EQ(p.hote, "127.0.0.2");  // the address the server link hears from
+    EXPECT_EQ(p.hote, "127.0.0.2"); // the address the server link hears from
     EXPECT_EQ(p.utilisateur, "robot");
     EXPECT_EQ(p.motDePasse, "secret");
 }

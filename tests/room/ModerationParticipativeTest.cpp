@@ -81,42 +81,70 @@ ReglagesModPart En(int nb = 2, const char* sanction = "Kick", bool noirs = true)
 
 TEST(ModerationParticipative, SequencesDeVotes) {
     const std::vector<CasVotes> table = {
-        {"hors service", ReglagesModPart{}, {{"Bob", "Paul, vote", false}},
+        {"hors service",
+         ReglagesModPart{},
+         {{"Bob", "Paul, vote", false}},
          {"(st) Bob le module de modération participative n'est pas activé ! (st)"}},
-        {"deux votes en public puis en privé", En(),
+        {"deux votes en public puis en privé",
+         En(),
          {{"Bob", "Paul, vote", false}, {"Ann", "Paul, vote", true}},
          {"Bob : vote contre Paul pris en compte, 1/2.", kSanction2, kKickPaul, kKickPaul}},
-        {"vote privé sans cible dans la réponse", En(3), {{"Bob", "Paul, vote", true}},
+        {"vote privé sans cible dans la réponse",
+         En(3),
+         {{"Bob", "Paul, vote", true}},
          {"Bob : vote pris en compte, 1/3."}},
-        {"noirs refusés en public, acceptés en privé", En(2, "Kick", false),
+        {"noirs refusés en public, acceptés en privé",
+         En(2, "Kick", false),
          {{"Bob", "Paul, vote", false}, {"Bob", "Paul, vote", true}},
          {"(st) Bob les votes ne sont pas autorisés en public, votez en privé svp ! (st)",
           "Bob : vote pris en compte, 1/2."}},
-        {"double vote", En(3),
+        {"double vote",
+         En(3),
          {{"Bob", "Paul, vote", false}, {"Bob", "Paul, vote", false}, {"Bob", "Paul, vote", true}},
          {"Bob : vote contre Paul pris en compte, 1/3.", "(st)Bob, vous avez déjà voté contre Paul ! (st)",
           "(st)Bob, vous avez déjà voté contre cet user ! (st)"}},
-        {"la casse sépare les cibles", En(),
+        {"la casse sépare les cibles",
+         En(),
          {{"Bob", "Paul, vote", false}, {"Bob", "paul, vote", false}},
          {"Bob : vote contre Paul pris en compte, 1/2.", "Bob : vote contre paul pris en compte, 1/2."}},
-        {"punish sans raison", En(2, "Punish"), {{"Bob", "Paul, vote", false}, {"Ann", "Paul, vote", false}},
+        {"punish sans raison",
+         En(2, "Punish"),
+         {{"Bob", "Paul, vote", false}, {"Ann", "Paul, vote", false}},
          {"Bob : vote contre Paul pris en compte, 1/2.", kSanction2, "/Punish Paul", "/Punish Paul"}},
-        {"micro bloqué", En(2, "BlockMic"), {{"Bob", "Paul, vote", false}, {"Ann", "Paul, vote", false}},
+        {"micro bloqué",
+         En(2, "BlockMic"),
+         {{"Bob", "Paul, vote", false}, {"Ann", "Paul, vote", false}},
          {"Bob : vote contre Paul pris en compte, 1/2.", kSanction2, "/BlockMic Paul", "/BlockMic Paul"}},
-        {"blancs autour de la cible", En(), {{"Bob", "Paul , vote", false}, {"Ann", "Paul, vote", false}},
+        {"blancs autour de la cible",
+         En(),
+         {{"Bob", "Paul , vote", false}, {"Ann", "Paul, vote", false}},
          {"Bob : vote contre Paul pris en compte, 1/2.", kSanction2, kKickPaul, kKickPaul}},
-        {"cible vide ou de plusieurs mots: rien", En(),
-         {{"Bob", ", vote", false}, {"Ann", " , vote", true}, {"Bob", "Paul x, vote", false},
+        {"cible vide ou de plusieurs mots: rien",
+         En(),
+         {{"Bob", ", vote", false},
+          {"Ann", " , vote", true},
+          {"Bob", "Paul x, vote", false},
           {"Ann", "Paul x, vote", false}},
          {}},
-        {"blanc ou caractère de contrôle dans la cible: rien", En(1),
-         {{"Bob", "Paul\tx, vote", false}, {"Bob", "Paul\t, vote", false}, {"Bob", "\tPaul, vote", true},
-          {"Bob", "Paul\u00a0x, vote", false}, {"Bob", "Pa\x01ul, vote", false}, {"Bob", "Pa\x7ful, vote", false},
-          {"Bob", "Paul\r\n/kick Ann, vote", false}, {"Bob", "Paul\u0081, vote", false}},
+        {"blanc ou caractère de contrôle dans la cible: rien",
+         En(1),
+         {{"Bob", "Paul\tx, vote", false},
+          {"Bob", "Paul\t, vote", false},
+          {"Bob", "\tPaul, vote", true},
+          {"Bob", "Paul\u00a0x, vote", false},
+          {"Bob", "Pa\x01ul, vote", false},
+          {"Bob", "Pa\x7ful, vote", false},
+          {"Bob", "Paul\r\n/kick Ann, vote", false},
+          {"Bob", "Paul\u0081, vote", false}},
          {}},
-        {"cinq places de votants au plus", En(7),
-         {{"A", "Paul, vote", false}, {"B", "Paul, vote", false}, {"C", "Paul, vote", false},
-          {"D", "Paul, vote", false}, {"E", "Paul, vote", false}, {"F", "Paul, vote", false}},
+        {"cinq places de votants au plus",
+         En(7),
+         {{"A", "Paul, vote", false},
+          {"B", "Paul, vote", false},
+          {"C", "Paul, vote", false},
+          {"D", "Paul, vote", false},
+          {"E", "Paul, vote", false},
+          {"F", "Paul, vote", false}},
          {"A : vote contre Paul pris en compte, 1/7.", "B : vote contre Paul pris en compte, 2/7.",
           "C : vote contre Paul pris en compte, 3/7.", "D : vote contre Paul pris en compte, 4/7.",
           "E : vote contre Paul pris en compte, 5/7.",
@@ -170,7 +198,8 @@ TEST(ModerationParticipative, VingtCiblesAuPlus) {
     b.Vote("Ann", "U7, vote");
     b.mod.EffaceVoteParticipatif("U3");
     b.Vote("Bob", "U21, vote");
-    EXPECT_EQ(b.Envois(), (Strings{"Ann : vote contre U7 pris en compte, 2/5.", "Bob : vote contre U21 pris en compte, 1/5."}));
+    EXPECT_EQ(b.Envois(),
+              (Strings{"Ann : vote contre U7 pris en compte, 2/5.", "Bob : vote contre U21 pris en compte, 1/5."}));
     EXPECT_EQ(b.mod.TabVotesModPart()[3].Cible, "U21");
 }
 
@@ -205,7 +234,8 @@ TEST(ModerationParticipative, RecidivePuniPuisRegleCoupee) {
     // Bob may vote again: the slot forgot its voters.
     b.Vote("Bob", "Paul, vote");
     b.Vote("Cy", "Paul, vote");
-    EXPECT_EQ(b.Envois(), (Strings{"Bob : vote contre Paul pris en compte, 1/2.", kSanction2, "/Punish Paul", "/Punish Paul"}));
+    EXPECT_EQ(b.Envois(),
+              (Strings{"Bob : vote contre Paul pris en compte, 1/2.", kSanction2, "/Punish Paul", "/Punish Paul"}));
     EXPECT_FALSE(b.reglages.AvecRecidive);
     EXPECT_EQ(b.Cle("Récidive"), ""); // the file is not rewritten
     EXPECT_EQ(b.SlotsOccupes(), 0);
@@ -299,7 +329,8 @@ TEST(ModerationParticipative, CommandesDeReglage) {
     const char* const kEspace = "Erreur de syntaxe : espace après la commande manquant";
     const char* const kNb = "Erreur de syntaxe : le nombre de votants doit être compris entre 2 et 5";
     const char* const kAction = "Erreur de syntaxe : le choix d'actions est 1 = Bloc micro, 2 = punish, 3 = kick";
-    const char* const kNoirs = "Erreur de syntaxe : le choix est 1 = les noirs peuvent voter ou 0 = ils ne peuvent pas voter";
+    const char* const kNoirs =
+        "Erreur de syntaxe : le choix est 1 = les noirs peuvent voter ou 0 = ils ne peuvent pas voter";
     const char* const kRecidive = "Erreur de syntaxe : le choix est 1 = avec ou 0 = sans récidive";
     const std::vector<CasReglage> table = {
         {"NBVOTANTS", kEspace, nullptr, nullptr},
@@ -383,15 +414,14 @@ TEST(ModerationParticipative, AideModEtReglagesEnCours) {
                              "!NBVOTANTS x : nb votants nécessaires, entre 2 et 5. Exemple : !NBVOTANTS 5\r"
                              "!RECIDIVE x : si x=1, user puni si nouvelle sanction dans les 5 mn, si x=0 non\r"
                              "!NOIRS x : si x=1 les users en noir peuvent voter, si x=0 ils ne peuvent pas\r";
-    EXPECT_EQ(b.Envois(),
-              (Strings{aide,
-                       "/msg Boss \r<b>Réglages en cours :</b>\r- Modération participative hors service\r"
-                       "- Nombre de votants requis : 2\r- Sanction appliquée : Kick\r- Avec récidive\r"
-                       "- Les users en noir peuvent voter : Oui\r",
-                       aide,
-                       "/msg Boss \r<b>Réglages en cours :</b>\r- Modération participative en service\r"
-                       "- Nombre de votants requis : 4\r- Sanction appliquée : Punish\r- Sans récidive\r"
-                       "- Les users en noir peuvent voter : Non\r"}));
+    EXPECT_EQ(b.Envois(), (Strings{aide,
+                                   "/msg Boss \r<b>Réglages en cours :</b>\r- Modération participative hors service\r"
+                                   "- Nombre de votants requis : 2\r- Sanction appliquée : Kick\r- Avec récidive\r"
+                                   "- Les users en noir peuvent voter : Oui\r",
+                                   aide,
+                                   "/msg Boss \r<b>Réglages en cours :</b>\r- Modération participative en service\r"
+                                   "- Nombre de votants requis : 4\r- Sanction appliquée : Punish\r- Sans récidive\r"
+                                   "- Les users en noir peuvent voter : Non\r"}));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "room/OrdresModeration.h"
 
 #include "platform/Cp1252.h"
-#include "support/Outils.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
+#include "support/Outils.h"
 
 #include <gtest/gtest.h>
 
@@ -52,28 +52,59 @@ struct CasOrdre {
 // The virtual clock starts at 14/03/2026 12:00:00; each send takes 150 ms, each private message 250 ms.
 const std::vector<CasOrdre>& TableOrdres() {
     static const std::vector<CasOrdre> cas = {
-        {"Opi", "Paul, kick spam", {"/kick Paul spam"}, {150, 300}, "14/03/2026   12:00:00   Opi   Paul - kické spam\r\n"},
+        {"Opi",
+         "Paul, kick spam",
+         {"/kick Paul spam"},
+         {150, 300},
+         "14/03/2026   12:00:00   Opi   Paul - kické spam\r\n"},
         {"Opi", "Paul, kick", {"/kick Paul "}, {150, 300}, "14/03/2026   12:00:00   Opi   Paul - kické \r\n"},
-        {"Opi", "Paul , kick spam", {"/kick Paul  spam"}, {150, 300}, "14/03/2026   12:00:00   Opi   Paul - kické  spam\r\n"},
+        {"Opi",
+         "Paul , kick spam",
+         {"/kick Paul  spam"},
+         {150, 300},
+         "14/03/2026   12:00:00   Opi   Paul - kické  spam\r\n"},
         {"Opi", "Paul, KICK x", {"/kick Paul x"}, {150, 300}, "14/03/2026   12:00:00   Opi   Paul - kické x\r\n"},
         {"Bob", "Paul, kick spam", {"/msg Bob " + kRefus}, {250}, ""},
         {"Opi", "Paul, ban1 insultes", {"/msg Opi " + kRefus}, {250}, ""},
-        {"Boss", "Paul, ban1 insultes", {"/banlist add deny nick Paul expire month", "/kick Paul insultes"},
-         {150, 500, 150, 300}, "14/03/2026   12:00:01   Boss   Paul - banni un mois\r\n"},
-        {"Boss", "Paul, ban1", {"/banlist add deny nick Paul expire month"}, {150, 500},
+        {"Boss",
+         "Paul, ban1 insultes",
+         {"/banlist add deny nick Paul expire month", "/kick Paul insultes"},
+         {150, 500, 150, 300},
+         "14/03/2026   12:00:01   Boss   Paul - banni un mois\r\n"},
+        {"Boss",
+         "Paul, ban1",
+         {"/banlist add deny nick Paul expire month"},
+         {150, 500},
          "14/03/2026   12:00:00   Boss   Paul - banni un mois\r\n"},
-        {"Boss", "Paul, ban2", {"/banlist add deny nick Paul no-expire"}, {150, 300},
+        {"Boss",
+         "Paul, ban2",
+         {"/banlist add deny nick Paul no-expire"},
+         {150, 300},
          "14/03/2026   12:00:00   Boss   Paul - banni définitif\r\n"},
-        {"Chef", "Paul, ban2 spam", {"/banlist add deny nick Paul no-expire", "/kick Paul spam"}, {150, 300, 150, 300},
+        {"Chef",
+         "Paul, ban2 spam",
+         {"/banlist add deny nick Paul no-expire", "/kick Paul spam"},
+         {150, 300, 150, 300},
          "14/03/2026   12:00:00   Chef   Paul - banni définitif\r\n"},
         {"Opi", "Paul, ban2", {"/msg Opi " + kRefus}, {250}, ""},
-        {"Opi", "Paul, puni flood", {"/punish Paul flood"}, {150, 300}, "14/03/2026   12:00:00   Opi   Paul - puni\r\n"},
+        {"Opi",
+         "Paul, puni flood",
+         {"/punish Paul flood"},
+         {150, 300},
+         "14/03/2026   12:00:00   Opi   Paul - puni\r\n"},
         {"Bob", "Paul, puni flood", {"/msg Bob " + kRefus}, {250}, ""},
         {"Opi", "Paul, depuni", {"/unpunish Paul"}, {150, 300}, "14/03/2026   12:00:00   Opi   Paul - dépuni\r\n"},
         {"Bob", "Paul, depuni", {"/msg Bob " + kRefus}, {250}, ""},
-        {"Opi", "Paul, blocmic", {"/blockmic Paul"}, {150, 500}, "14/03/2026   12:00:00   Opi   Paul - micro bloqué\r\n"},
+        {"Opi",
+         "Paul, blocmic",
+         {"/blockmic Paul"},
+         {150, 500},
+         "14/03/2026   12:00:00   Opi   Paul - micro bloqué\r\n"},
         {"Bob", "Paul, blocmic", {"/msg Bob " + kRefus}, {250}, ""},
-        {"Boss", "Paul, swmic", {"/blockmic Paul", "/unblockmic Paul"}, {150, 1500, 150, 500},
+        {"Boss",
+         "Paul, swmic",
+         {"/blockmic Paul", "/unblockmic Paul"},
+         {150, 1500, 150, 500},
          "14/03/2026   12:00:02   Boss   Paul - switch micro\r\n"},
         {"Bob", "Paul, swmic", {"/msg Bob " + kRefus}, {250}, ""},
         {"Opi", "Paul, noir", {"/oplist remove Paul"}, {150}, "14/03/2026   12:00:00   Opi   Paul - mis en noir\r\n"},
@@ -195,7 +226,8 @@ TEST(OrdresModeration, OrdresDeNiveauParLeMagasinDeDroits) {
         Ordres o;
         const std::string avant = o.appli.Lit("rights.txt");
         EXPECT_TRUE(o.Ordre(c.demandeur, c.texte));
-        EXPECT_EQ(o.banc.TextesEnvoyes(), Strings{"/msg " + std::string(c.demandeur) + " " + Utf8VersCp1252(c.reponse)});
+        EXPECT_EQ(o.banc.TextesEnvoyes(),
+                  Strings{"/msg " + std::string(c.demandeur) + " " + Utf8VersCp1252(c.reponse)});
         EXPECT_EQ(o.banc.sommeil.Pauses(), std::vector<int>{250});
         EXPECT_EQ(o.droits.NiveauDroits(Utf8VersCp1252(c.pseudo)), c.niveau);
         EXPECT_EQ(o.Journal(), "");
@@ -270,13 +302,17 @@ TEST(OrdresModeration, ListesDeSurveillanceApresLaCommandeDeLaPlateforme) {
         const char* journal;
     };
     const std::vector<Cas> cas = {
-        {"Paul, matequi", {"/watchlist Paul", "/msg Opi Paul regarde : Anne - Luc"},
+        {"Paul, matequi",
+         {"/watchlist Paul", "/msg Opi Paul regarde : Anne - Luc"},
          "14/03/2026   12:00:00   Opi   Paul - regarde qui\r\n"},
-        {"Paul, mateparqui", {"/whowatching Paul", "/msg Opi Paul est regardé par : Zoe"},
+        {"Paul, mateparqui",
+         {"/whowatching Paul", "/msg Opi Paul est regardé par : Zoe"},
          "14/03/2026   12:00:00   Opi   Paul - regardé par qui\r\n"},
-        {"Eve, matequi", {"/watchlist Eve", "/msg Opi Eve ne regarde personne."},
+        {"Eve, matequi",
+         {"/watchlist Eve", "/msg Opi Eve ne regarde personne."},
          "14/03/2026   12:00:00   Opi   Eve - regarde qui\r\n"},
-        {"Eve, mateparqui", {"/whowatching Eve", "/msg Opi Personne ne regarde Eve !"},
+        {"Eve, mateparqui",
+         {"/whowatching Eve", "/msg Opi Personne ne regarde Eve !"},
          "14/03/2026   12:00:00   Opi   Eve - regardé par qui\r\n"},
     };
     for (const auto& c : cas) {

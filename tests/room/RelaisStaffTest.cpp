@@ -33,7 +33,8 @@ TEST(RelaisStaff, ChaqueMembreDuNiveauDansLOrdreDeLaListe) {
     Relais r;
     r.relais.EnvoiMsgNIV2("SALUT", "Eve");
     r.relais.EnvoiMsgNIV1("BONJOUR", "Eve");
-    EXPECT_EQ(r.banc.TextesEnvoyes(), (Strings{"/msg ANNE SALUT (Eve)", "/msg BOB SALUT (Eve)", "/msg Boss BONJOUR (Eve)"}));
+    EXPECT_EQ(r.banc.TextesEnvoyes(),
+              (Strings{"/msg ANNE SALUT (Eve)", "/msg BOB SALUT (Eve)", "/msg Boss BONJOUR (Eve)"}));
     EXPECT_EQ(r.banc.sommeil.Pauses(), (std::vector<int>{250, 1000, 250, 1000, 250, 1000}));
 }
 
@@ -58,25 +59,30 @@ TEST(RelaisStaff, LectureDesListesDeSurveillance) {
              c.DitPrive("Opi", "Paul, matequi");
              c.AjouteLigneBrute("User watch list:\r\n\r\nAnne\r\nLuc\r\nZoe\r\n ");
          },
-         true, {"/msg Opi Paul regarde : Anne - Luc - Zoe"}},
+         true,
+         {"/msg Opi Paul regarde : Anne - Luc - Zoe"}},
         {"French header",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, mateparqui");
              c.AjouteLigneBrute("Liste des pseudos qui regardent cet utilisateur:\r\n\r\nAnne\r\n ");
          },
-         false, {"/msg Opi Paul est regardé par : Anne"}},
+         false,
+         {"/msg Opi Paul est regardé par : Anne"}},
         {"French header before an English one",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, matequi");
-             c.AjouteLigneBrute(Utf8VersCp1252("User watch list:\r\n\r\nX\r\n \r\nListe des utilisateurs regardés:\r\n\r\nY\r\n "));
+             c.AjouteLigneBrute(
+                 Utf8VersCp1252("User watch list:\r\n\r\nX\r\n \r\nListe des utilisateurs regardés:\r\n\r\nY\r\n "));
          },
-         true, {"/msg Opi Paul regarde : Y"}},
+         true,
+         {"/msg Opi Paul regarde : Y"}},
         {"empty, English",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, matequi");
              c.AjouteLigneBrute("User watch list:\r\n\r\n[watch list is empty]\r\n ");
          },
-         true, {"/msg Opi Paul ne regarde personne."}},
+         true,
+         {"/msg Opi Paul ne regarde personne."}},
         {"empty, French",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, mateparqui");
@@ -84,49 +90,55 @@ TEST(RelaisStaff, LectureDesListesDeSurveillance) {
                  "Liste des pseudos qui regardent cet utilisateur:\r\n\r\n[la liste des pseudos qui regardent cet "
                  "utilisateur est vide]\r\n ");
          },
-         false, {"/msg Opi Personne ne regarde Paul !"}},
+         false,
+         {"/msg Opi Personne ne regarde Paul !"}},
         {"stamped answer",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, matequi");
              c.AjouteLigneBrute("(21:05) User watch list:\r\n\r\nAnne\r\n ");
          },
-         true, {"/msg Opi Paul regarde : Anne"}},
+         true,
+         {"/msg Opi Paul regarde : Anne"}},
         {"no answer yet", ordre("Paul, matequi"), true, {}},
-        {"no order line",
-         [](ClientChat& c) { c.AjouteLigneBrute("User watch list:\r\n\r\nAnne\r\n "); }, true, {}},
+        {"no order line", [](ClientChat& c) { c.AjouteLigneBrute("User watch list:\r\n\r\nAnne\r\n "); }, true, {}},
         {"answer not complete",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, matequi");
              c.AjouteLigneBrute("User watch list:\r\n\r\nAnne");
          },
-         true, {}},
+         true,
+         {}},
         {"the answer belongs to an earlier order",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, matequi");
              c.AjouteLigneBrute("User watch list:\r\n\r\nAnne\r\n ");
              c.DitPrive("Opi", "Paul, matequi");
          },
-         true, {}},
+         true,
+         {}},
         {"the other list's answer",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, mateparqui");
              c.AjouteLigneBrute("User watch list:\r\n\r\nAnne\r\n ");
          },
-         false, {}},
+         false,
+         {}},
         {"a user's line is not the platform's answer",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, matequi");
              c.DitPublic("Bob", "User watch list:\r\n\r\nFaux\r\n \r\n");
              c.DitPublic("Bob", "[watch list is empty]");
          },
-         true, {}},
+         true,
+         {}},
         {"the platform's answer after a forged one",
          [](ClientChat& c) {
              c.DitPrive("Opi", "Paul, matequi");
              c.DitPublic("Bob", "User watch list:");
              c.AjouteLigneBrute("User watch list:\r\n\r\nAnne\r\n ");
          },
-         true, {"/msg Opi Paul regarde : Anne"}},
+         true,
+         {"/msg Opi Paul regarde : Anne"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

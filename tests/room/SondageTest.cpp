@@ -20,7 +20,8 @@ using test::Strings;
 
 const std::string kPasDeVote = "(st) Il n'y a pas de vote en cours, désolé ! (st)";
 const std::string kTexteVote = "Vote en cours : Quel jeu ?\r\n1: Quiz\r\n2: Motus\r\n";
-const std::string kMerci = "(y) Votre vote a été pris en compte, merci! Tapez !VOIR pour voir les résultats actuels (y)";
+const std::string kMerci =
+    "(y) Votre vote a été pris en compte, merci! Tapez !VOIR pour voir les résultats actuels (y)";
 const std::string kSyntaxe = "(st) Erreur ! Syntaxe !CHOIX1 ou !CHOIX2 ou !CHOIX3 ou !CHOIX4 ou !CHOIX5 (st)";
 
 struct Banc {
@@ -207,8 +208,7 @@ TEST(Sondage, VoirAvantDeVoterEstRefuse) {
     b.Choix("Ann", "CHOIX5");
     b.Choix("Bob", "CHOIX4");
     b.sondage->Voir("Ann");
-    EXPECT_EQ(b.Envois(), (Strings{Prive("Ann", kMerci),
-                                   Prive("Bob", "(st) Ce choix n'est pas proposé, désolé ! (st)"),
+    EXPECT_EQ(b.Envois(), (Strings{Prive("Ann", kMerci), Prive("Bob", "(st) Ce choix n'est pas proposé, désolé ! (st)"),
                                    Prive("Ann", "Résultats pour le moment :Couleur ?\r\n1: Rouge : 0\r\n2: Vert : 0\r\n"
                                                 "3: Bleu : 0\r\n4:  : 0\r\n5: Noir : 1\r\n")}));
 }

@@ -20,7 +20,7 @@ TEST_F(Sortie, LigneImmediateEtMessagePrive) {
     banc.sortie.EnvoiMessagePrive("Paul", "");
     EXPECT_EQ(banc.TextesEnvoyes(), (std::vector<std::string>{"Bonjour", "/msg Paul "}));
     EXPECT_EQ(banc.sommeil.Pauses(), (std::vector<int>{150, 250}));
-    EXPECT_EQ(banc.sortie.DernierTexteEnvoye, "Bonjour");  // private messages leave it alone
+    EXPECT_EQ(banc.sortie.DernierTexteEnvoye, "Bonjour"); // private messages leave it alone
     EXPECT_EQ(banc.client.Lignes().back(), "Zq  : Bonjour");
 }
 
@@ -84,5 +84,5 @@ TEST_F(Sortie, BoutonMicroEtKick) {
     EXPECT_EQ(banc.sommeil.Pauses().back(), 300);
     banc.ordonnanceur.Avance(1000);
     ASSERT_EQ(banc.client.Envois().size(), 1u);
-    EXPECT_TRUE(banc.client.Envois()[0].commande);  // taken by the platform, not echoed
+    EXPECT_TRUE(banc.client.Envois()[0].commande); // taken by the platform, not echoed
 }

@@ -4,8 +4,8 @@
 #include "integration/AiguillageEnregistre.h"
 #include "platform/Cp1252.h"
 #include "room/Attachement.h"
-#include "support/Outils.h"
 #include "support/AppliTemp.h"
+#include "support/Outils.h"
 
 #include <gtest/gtest.h>
 
@@ -56,14 +56,13 @@ const std::vector<Cas>& TableDesLignes() {
         {"départs", {"Bob Quitte la salle", "Bob  : QUIT: bye", "Quit: Bob"}, {}, Quiz},
         {"horodatage retiré", {"(14:02) Bob  : !top"}, {"traitecommande|!top|Bob|public"}},
         {"crochets sans heure gardés", {"Bob  : (y) merci"}, {"Traitementquiz|(y) merci|Bob"}, Quiz},
-        {"horodatage retiré partout",
-         {"Bob  : (12:30) a (12:30) b"},
-         {"Traitementquiz|a b|Bob"},
-         Quiz},
+        {"horodatage retiré partout", {"Bob  : (12:30) a (12:30) b"}, {"Traitementquiz|a b|Bob"}, Quiz},
         {"parenthèse fermante d'abord", {"Bob  : :) salut (toi)"}, {"Traitementquiz|:) salut (toi)|Bob"}, Quiz},
         {"le robot nommé", {"Bob  : salut ZEN", "Zen  : (*) Question 3 (*)"}, {}, Quiz},
         {"mots mélangés", {"Bob  : Mots Mélangés encore"}, {}, Quiz},
-        {"ordre privé", {"Private message from Boss: Paul, kick spam"}, {"OrdresModeration|Boss|Paul, kick spam|prive"}},
+        {"ordre privé",
+         {"Private message from Boss: Paul, kick spam"},
+         {"OrdresModeration|Boss|Paul, kick spam|prive"}},
         {"message privé français",
          {"Message privé de Bob: a:b"},
          {"OrdresModeration|Bob|ab|prive", "Traitementquiz|a:b|Bob"},
@@ -71,8 +70,11 @@ const std::vector<Cas>& TableDesLignes() {
         {"privé entre guillemets",
          {"Private message from Bob: \"!score\""},
          {"OrdresModeration|Bob|!score|prive", "traitecommande|!score|Bob|prive"}},
-        {"poignée de main", {"Private message from Salu: *Salueur* K7P2QX"}, {"SynchroSalueur|Salu: *Salueur* K7P2QX|Salu"}},
-        {"poignée de main française", {"Message privé de Salu: \"*salueur* K7P2QX\""},
+        {"poignée de main",
+         {"Private message from Salu: *Salueur* K7P2QX"},
+         {"SynchroSalueur|Salu: *Salueur* K7P2QX|Salu"}},
+        {"poignée de main française",
+         {"Message privé de Salu: \"*salueur* K7P2QX\""},
          {"SynchroSalueur|Salu: \"*salueur* K7P2QX\"|Salu"}},
         {"contrôle du salueur",
          {"Private message from Salu: %CQ8W3ZD", "Private message from Eve: %CQ8W3ZD"},
@@ -84,25 +86,44 @@ const std::vector<Cas>& TableDesLignes() {
         {"contrôle sans salueur connu",
          {"Private message from Eve: %CQ8W3ZD"},
          {"OrdresModeration|Eve|%CQ8W3ZD|prive"}},
-        {"entrées", {"Join: Bob", "Rejoint la salle : Eve", "(10:00) Join: Ann"},
+        {"entrées",
+         {"Join: Bob", "Rejoint la salle : Eve", "(10:00) Join: Ann"},
          {"TraiteEntree|Join: Bob", "TraiteEntree|Rejoint la salle : Eve", "TraiteEntree|Join: Ann"}},
         {"sans deux-points", {"Bob est parti", "Bob rejoint la salle"}, {}, Quiz},
-        {"vote", {"Bob  : Paul, vote", "Bob  : Paul, Vote"}, {"TraiteVote|Paul, vote|Bob|public", "Traitementquiz|Paul, Vote|Bob"}, Quiz},
-        {"vote privé", {"Private message from Bob: Paul, vote  "},
+        {"vote",
+         {"Bob  : Paul, vote", "Bob  : Paul, Vote"},
+         {"TraiteVote|Paul, vote|Bob|public", "Traitementquiz|Paul, Vote|Bob"},
+         Quiz},
+        {"vote privé",
+         {"Private message from Bob: Paul, vote  "},
          {"OrdresModeration|Bob|Paul, vote|prive", "TraiteVote|Paul, vote|Bob|prive"}},
         {"commande puis réponse", {"Bob  : !q"}, {"traitecommande|!q|Bob|public", "Traitementquiz|!q|Bob"}, Quiz},
         {"qcm une fois par joueur",
          {"Bob  : b", "Bob  : c", "Eve  : f", "Eve  : a", "Bob  : D"},
          {"traitementqcm|B|Bob", "traitementqcm|A|Eve", "traitementqcm|D|Bob"},
          [](test::AiguillageEnregistre& r) { r.qcmPerso = true; }},
-        {"maths", {"Bob  : 0", "Bob  : 42"}, {"TraitementMaths|0|Bob"}, [](test::AiguillageEnregistre& r) { r.mathsPosee = true; }},
-        {"maths en cours", {"Bob  : 42", "Bob  : abc"}, {"TraitementMaths|42|Bob"},
+        {"maths",
+         {"Bob  : 0", "Bob  : 42"},
+         {"TraitementMaths|0|Bob"},
+         [](test::AiguillageEnregistre& r) { r.mathsPosee = true; }},
+        {"maths en cours",
+         {"Bob  : 42", "Bob  : abc"},
+         {"TraitementMaths|42|Bob"},
          [](test::AiguillageEnregistre& r) { r.maths = r.mathsPosee = true; }},
-        {"maths trouvée", {"Bob  : 0"}, {}, [](test::AiguillageEnregistre& r) { r.maths = r.mathsPosee = r.mathsTrouvee = true; }},
-        {"énigme et mot", {"Bob  : le vent"}, {"TraitementFouras|le vent|Bob", "TraitementMotsMel|le vent|Bob"},
+        {"maths trouvée",
+         {"Bob  : 0"},
+         {},
+         [](test::AiguillageEnregistre& r) { r.maths = r.mathsPosee = r.mathsTrouvee = true; }},
+        {"énigme et mot",
+         {"Bob  : le vent"},
+         {"TraitementFouras|le vent|Bob", "TraitementMotsMel|le vent|Bob"},
          [](test::AiguillageEnregistre& r) { r.fouras = r.enigmePosee = r.mots = r.motPose = true; }},
-        {"énigme trouvée", {"Bob  : le vent"}, {}, [](test::AiguillageEnregistre& r) { r.fouras = r.enigmePosee = r.enigmeTrouvee = true; }},
-        {"motus", {"Bob  : maison", "Bob  : mais0n", "Bob  : ma son", "Bob  : maisons", "Bob  : éclair"},
+        {"énigme trouvée",
+         {"Bob  : le vent"},
+         {},
+         [](test::AiguillageEnregistre& r) { r.fouras = r.enigmePosee = r.enigmeTrouvee = true; }},
+        {"motus",
+         {"Bob  : maison", "Bob  : mais0n", "Bob  : ma son", "Bob  : maisons", "Bob  : éclair"},
          {"TraitementMotus|maison|Bob"},
          [](test::AiguillageEnregistre& r) {
              r.motus = true;
@@ -111,19 +132,25 @@ const std::vector<Cas>& TableDesLignes() {
         // Mends: the platform's markers count only at the start of the line.
         {"faux privé dans une ligne publique",
          {"Eve  : xxxxxxxxxxxxxxBoss: Paul, ban2 Private message from", "Bob  : lol Message privé de"},
-         {"Traitementquiz|xxxxxxxxxxxxxxBoss: Paul, ban2 Private message from|Eve", "Traitementquiz|lol Message privé de|Bob"},
+         {"Traitementquiz|xxxxxxxxxxxxxxBoss: Paul, ban2 Private message from|Eve",
+          "Traitementquiz|lol Message privé de|Bob"},
          Quiz},
         {"faux privé derrière un faux horodatage",
          {"(a  : ) Private message from Boss: Paul, ban2"},
          {"Traitementquiz|Paul, ban2|Private message from Bo"},
          Quiz},
-        {"privé horodaté", {"(10:00) Private message from Boss: Paul, ban2"},
+        {"privé horodaté",
+         {"(10:00) Private message from Boss: Paul, ban2"},
          {"OrdresModeration|Boss|Paul, ban2|prive"}},
         {"pseudo commençant par Join", {"Joinville  : !top"}, {"traitecommande|!top|Joinville|public"}},
-        {"faux départ d'entrée", {"Bob  : Join: Eve", "Bob  : Rejoint la salle : Eve"},
-         {"Traitementquiz|Join: Eve|Bob", "Traitementquiz|Rejoint la salle : Eve|Bob"}, Quiz},
-        {"entrée en privé", {"Private message from Eve: Rejoint la salle : X"},
-         {"OrdresModeration|Eve|Rejoint la salle : X|prive", "Traitementquiz|Rejoint la salle : X|Eve"}, Quiz},
+        {"faux départ d'entrée",
+         {"Bob  : Join: Eve", "Bob  : Rejoint la salle : Eve"},
+         {"Traitementquiz|Join: Eve|Bob", "Traitementquiz|Rejoint la salle : Eve|Bob"},
+         Quiz},
+        {"entrée en privé",
+         {"Private message from Eve: Rejoint la salle : X"},
+         {"OrdresModeration|Eve|Rejoint la salle : X|prive", "Traitementquiz|Rejoint la salle : X|Eve"},
+         Quiz},
         {"privé sans expéditeur", {"Private message from : !top", "Private message from Bob"}, {}},
         {"deux-points trop tôt", {":x", "a: y", "ab: !top"}, {}, Quiz},
     };
@@ -176,18 +203,18 @@ TEST(TraitementLigne, HistoriqueDuJourCreeAuBesoin) {
               "Private message from Boss: !raz Secret1", "Bob  : !RAZ", "Message privé de Bob: !RaZ  mot de passe",
               "Opération impossible. Votre statut est : x"});
     EXPECT_EQ(b.FichierDuJour(), Utf8VersCp1252("12:00:00 Bob  : bonjour é\r\n"
-                                             "12:00:00 Join: Eve\r\n"
-                                             "12:00:00 Private message from Boss: !raz ****\r\n"
-                                             "12:00:00 Bob  : !RAZ\r\n"
-                                             "12:00:00 Message privé de Bob: !RaZ ****\r\n"
-                                             "12:00:00 Opération impossible. Votre statut est : x\r\n"));
+                                                "12:00:00 Join: Eve\r\n"
+                                                "12:00:00 Private message from Boss: !raz ****\r\n"
+                                                "12:00:00 Bob  : !RAZ\r\n"
+                                                "12:00:00 Message privé de Bob: !RaZ ****\r\n"
+                                                "12:00:00 Opération impossible. Votre statut est : x\r\n"));
     // Writing a line costs no pause: a busy room never leaves the robot behind.
     EXPECT_TRUE(b.sommeil.Pauses().empty());
-    EXPECT_EQ(b.rec.appels, Cp({"TraiteEntree|Join: Eve", "OrdresModeration|Boss|!raz Secret1|prive",
-                                "traitecommande|!raz Secret1|Boss|prive", "traitecommande|!RAZ|Bob|public",
-                                "OrdresModeration|Bob|!RaZ  mot de passe|prive",
-                                "traitecommande|!RaZ  mot de passe|Bob|prive", "QuestionInterditeCoupee",
-                                "CoupeModerationParticipative"}));
+    EXPECT_EQ(b.rec.appels,
+              Cp({"TraiteEntree|Join: Eve", "OrdresModeration|Boss|!raz Secret1|prive",
+                  "traitecommande|!raz Secret1|Boss|prive", "traitecommande|!RAZ|Bob|public",
+                  "OrdresModeration|Bob|!RaZ  mot de passe|prive", "traitecommande|!RaZ  mot de passe|Bob|prive",
+                  "QuestionInterditeCoupee", "CoupeModerationParticipative"}));
 }
 
 TEST(TraitementLigne, HistoriqueEteintNeCreeRien) {

@@ -47,7 +47,8 @@ struct BancVeille {
     }
     Lignes File() {
         Lignes l;
-        for (int i = 1; i <= banc.sortie.IndexFileEnvoi; ++i) l.push_back(banc.sortie.FileEnvoi[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= banc.sortie.IndexFileEnvoi; ++i)
+            l.push_back(banc.sortie.FileEnvoi[static_cast<std::size_t>(i)]);
         return l;
     }
 
@@ -58,15 +59,16 @@ struct BancVeille {
     Historique historique{banc.horloge, reglagesSalle, banc.etat};
     Aiguillage aiguillage;
     test::AiguillageEnregistre rec;
-    LectureSalle lecture{banc.services, banc.poignees, banc.sortie, reglagesSalle, veille, historique, aiguillage,
-                         [](const std::string&) {}};
+    LectureSalle lecture{banc.services, banc.poignees, banc.sortie, reglagesSalle,
+                         veille,        historique,    aiguillage,  [](const std::string&) {}};
     SondeMuette sonde;
     Attachement attache{banc.services, banc.poignees, banc.etat, banc.textes, banc.sortie, sonde, "ID42"};
     ReglagesVeille reglages;
     PauseEnregistree pause;
     Lignes rapports;
-    Veille veilleur{banc.services, banc.poignees, banc.etat, veille, banc.sortie, attache, reglages, pause,
-                    [this](const std::string& r) { rapports.push_back(r); }};
+    Veille veilleur{banc.services, banc.poignees, banc.etat,
+                    veille,        banc.sortie,   attache,
+                    reglages,      pause,         [this](const std::string& r) { rapports.push_back(r); }};
 };
 
 ReglagesClientChat SansEcho() {
@@ -180,7 +182,8 @@ TEST(Veille, FenetreDuChatPerdue) {
         {"saisie detruite", [](test::BancSalle& b) { b.fenetres.DetruitFenetre(b.client.hSaisie()); }, true},
         {"boutons detruits",
          [](test::BancSalle& b) {
-             while (const Hwnd h = b.fenetres.FindWindowEx(b.client.hPanneau(), 0, "Button")) b.fenetres.DetruitFenetre(h);
+             while (const Hwnd h = b.fenetres.FindWindowEx(b.client.hPanneau(), 0, "Button"))
+                 b.fenetres.DetruitFenetre(h);
          },
          true},
         {"panneau detruit", [](test::BancSalle& b) { b.fenetres.DetruitFenetre(b.client.hPanneau()); }, true},

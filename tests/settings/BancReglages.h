@@ -1,8 +1,8 @@
 #pragma once
 // The settings window's model over the real games, in a temporary application folder, in
 // virtual time beside the stand-in chat client.
-#include "games/BancMiniJeux.h"
 #include "core/Ini.h"
+#include "games/BancMiniJeux.h"
 #include "platform/Fichiers.h"
 #include "platform/SchemaBases.h"
 #include "settings/ModeleReglages.h"
@@ -58,15 +58,17 @@ struct BancReglages {
                               fenetre},
                 JeuxReglages{m.b.lanceurs, m.b.quiz, m.b.qcm, m.b.questions, fichiersPerso, pause, m.fouras, m.maths,
                              m.mots, m.blagues, piege, motus, m.b.vue, m.vue, vueMotus},
-                SalleReglages{m.b.banc.services, m.b.banc.sortie, m.b.banc.textes, etat, m.b.banc.poignees, veille, son, *annonce,
-                              *timerModPart, *boucle, *controle, liaison, vote, [this] { return objetVote; },
+                SalleReglages{m.b.banc.services, m.b.banc.sortie, m.b.banc.textes, etat, m.b.banc.poignees, veille, son,
+                              *annonce, *timerModPart, *boucle, *controle, liaison, vote, [this] { return objetVote; },
                               [this](const std::string& t) { socket.push_back(t); }, "ID42|", "dingdong.wav"},
                 AppelsReglages{[this](const std::string& f, bool modal) { ouvertes.emplace_back(f, modal); },
-                               [this] { exemples.push_back("annonces"); },
-                               [this] { exemples.push_back("msgaccueil"); },
-                               [this] { exemples.push_back("msgperso"); },
-                               [this] { exemples.push_back("salutperso"); }, [this] { ++termine; },
-                               [this] { ++evenements; if (pendantEvenements) pendantEvenements(); }});
+                               [this] { exemples.push_back("annonces"); }, [this] { exemples.push_back("msgaccueil"); },
+                               [this] { exemples.push_back("msgperso"); }, [this] { exemples.push_back("salutperso"); },
+                               [this] { ++termine; },
+                               [this] {
+                                   ++evenements;
+                                   if (pendantEvenements) pendantEvenements();
+                               }});
         }
         return *modele;
     }
@@ -91,7 +93,10 @@ struct BancReglages {
     ReglagesMotus reglagesMotus;
     ReglagesAccueil accueil;
     ReglagesAnnonces annonces;
-    ReglagesModPart modPart{.AvecModPart = false, .NbVotesSanction = 0, .SanctionModPart = "", .VotesNoirsComptent = false,
+    ReglagesModPart modPart{.AvecModPart = false,
+                            .NbVotesSanction = 0,
+                            .SanctionModPart = "",
+                            .VotesNoirsComptent = false,
                             .AvecRecidive = false};
     ReglagesVeille veilleR;
     ReglagesFenetre fenetre;
@@ -102,10 +107,11 @@ struct BancReglages {
     VuePause vuePause;
     FichiersPerso fichiersPerso;
     bool basculeEspace = false;
-    Motus motus{LiensMotus{m.b.liens, m.b.banc.hasard, m.b.aleatoire, *baseMotus, reglagesMotus, vueMotus, basculeEspace}};
+    Motus motus{
+        LiensMotus{m.b.liens, m.b.banc.hasard, m.b.aleatoire, *baseMotus, reglagesMotus, vueMotus, basculeEspace}};
     QuestionPiege piege{m.b.banc.ordonnanceur, m.b.banc.hasard, salle, veille, m.b.piege};
-    CommandesPause pause{m.b.banc.services, m.b.banc.sortie, m.b.banc.textes, veille, m.b.quiz, m.b.qcm,
-                         m.b.lanceurs, m.b.questions, fichiersPerso, vuePause};
+    CommandesPause pause{m.b.banc.services, m.b.banc.sortie, m.b.banc.textes, veille,        m.b.quiz,
+                         m.b.qcm,           m.b.lanceurs,    m.b.questions,   fichiersPerso, vuePause};
     std::unique_ptr<Minuterie> annonce = m.b.banc.ordonnanceur.Cree(1000);
     std::unique_ptr<Minuterie> timerModPart = m.b.banc.ordonnanceur.Cree(1000);
     std::unique_ptr<Minuterie> boucle = m.b.banc.ordonnanceur.Cree(100);

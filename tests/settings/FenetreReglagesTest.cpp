@@ -1,5 +1,5 @@
-#include "settings/BancReglages.h"
 #include "settingsui/FenetreReglages.h"
+#include "settings/BancReglages.h"
 
 #include "desktop/Placement.h"
 
@@ -84,12 +84,18 @@ TEST(FenetreReglagesTest, LesControlesDisentCeQuIlsFont) {
         const char* nom;
         QString legende;
     } boutons[] = {
-        {"Command10", "Mot de passe"},        {"Command11", "?"},
-        {"Command3", "?"},                    {"Command6", "Annonces"},
-        {"ReyCommand2", "Phrase de kick"},    {"ReyCommand3", "Configurer"},
-        {"salutations", "Configurer"},        {"VoirRep", QString::fromUtf8("Voir réponses")},
-        {"Enlever", "Enlever la pause"},      {"Command14", "Test"},
-        {"Command4", "Lancer standard"},      {"BoutonLancementQuizPerso", "Lancer perso"},
+        {"Command10", "Mot de passe"},
+        {"Command11", "?"},
+        {"Command3", "?"},
+        {"Command6", "Annonces"},
+        {"ReyCommand2", "Phrase de kick"},
+        {"ReyCommand3", "Configurer"},
+        {"salutations", "Configurer"},
+        {"VoirRep", QString::fromUtf8("Voir réponses")},
+        {"Enlever", "Enlever la pause"},
+        {"Command14", "Test"},
+        {"Command4", "Lancer standard"},
+        {"BoutonLancementQuizPerso", "Lancer perso"},
         {"ReyCommand1", "Codes de connexion"},
     };
     for (const auto& b : boutons) {

@@ -1,6 +1,6 @@
+#include "core/Ini.h"
 #include "settings/BancReglages.h"
 #include "settings/MotDePasse.h"
-#include "core/Ini.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -42,7 +42,7 @@ TEST_F(ModeleReglagesTest, ChargeSansFichierDonneLesDefauts) {
     EXPECT_FALSE(m.Controle("Command14").Enabled);
     EXPECT_TRUE(banc.Messages().empty());
     // A new config.ini is private to its owner.
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(CheminSysteme(banc.m.b.appli.Fichier("config.ini")).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
 }
@@ -55,29 +55,35 @@ struct CasChargement {
 
 TEST_F(ModeleReglagesTest, ChargementDesValeursPresentes) {
     const CasChargement cas[] = {
-        {"Périodemaths", "12", [](BancReglages& b) {
+        {"Périodemaths", "12",
+         [](BancReglages& b) {
              EXPECT_EQ(b.m.reglages.PeriodeMaths, 60);
              EXPECT_EQ(b.modele->Controle("periode_maths").Text, "60");
          }},
-        {"Périodemaths", "45", [](BancReglages& b) {
+        {"Périodemaths", "45",
+         [](BancReglages& b) {
              EXPECT_EQ(b.m.reglages.PeriodeMaths, 45);
              EXPECT_EQ(b.m.maths.CompteurMaths, 4);
              EXPECT_EQ(b.modele->Controle("periode_maths").Text, "45");
          }},
-        {"StopJeuxAutoTemp", "31", [](BancReglages& b) {
+        {"StopJeuxAutoTemp", "31",
+         [](BancReglages& b) {
              EXPECT_EQ(b.veilleR.DelaiStopJeuxAuto, 600);
              EXPECT_EQ(b.modele->Controle("Text8").Text, "10");
          }},
-        {"StopJeuxAutoTemp", "5", [](BancReglages& b) {
+        {"StopJeuxAutoTemp", "5",
+         [](BancReglages& b) {
              EXPECT_EQ(b.veilleR.DelaiStopJeuxAuto, 300);
              EXPECT_EQ(b.modele->Controle("Text8").Text, "5");
          }},
-        {"TempsAvantIndiceQuiz", "45 s", [](BancReglages& b) {
+        {"TempsAvantIndiceQuiz", "45 s",
+         [](BancReglages& b) {
              EXPECT_EQ(b.m.b.quiz.TempsAvantIndice, 45);
              EXPECT_EQ(b.modele->Controle("Text3").Text, "45 s");
              EXPECT_EQ(b.m.b.reglages.Text3, "45 s");
          }},
-        {"TempsEntreDeuxMotus", "40000", [](BancReglages& b) { EXPECT_EQ(b.reglagesMotus.TempsEntreDeuxMotus, 32767); }},
+        {"TempsEntreDeuxMotus", "40000",
+         [](BancReglages& b) { EXPECT_EQ(b.reglagesMotus.TempsEntreDeuxMotus, 32767); }},
         // Only the three exact words are sanctions; anything else keeps the default.
         {"SanctionModPart", "kick", [](BancReglages& b) { EXPECT_EQ(b.modPart.SanctionModPart, "Kick"); }},
         {"SanctionModPart", "Punish", [](BancReglages& b) { EXPECT_EQ(b.modPart.SanctionModPart, "Punish"); }},
@@ -85,12 +91,14 @@ TEST_F(ModeleReglagesTest, ChargementDesValeursPresentes) {
         {"Récidive", "", [](BancReglages& b) { EXPECT_TRUE(b.modPart.AvecRecidive); }},
         {"Récidive", "non", [](BancReglages& b) { EXPECT_FALSE(b.modPart.AvecRecidive); }},
         {"VoteNoirs", "non", [](BancReglages& b) { EXPECT_FALSE(b.modPart.VotesNoirsComptent); }},
-        {"AvecModPart", "1", [](BancReglages& b) {
+        {"AvecModPart", "1",
+         [](BancReglages& b) {
              EXPECT_TRUE(b.modPart.AvecModPart);
              EXPECT_TRUE(b.timerModPart->Enabled());
              EXPECT_TRUE(b.modele->Controle("Option1").Value);
          }},
-        {"SansNumQuest", "1", [](BancReglages& b) {
+        {"SansNumQuest", "1",
+         [](BancReglages& b) {
              EXPECT_TRUE(b.m.b.reglages.SansNumQuestion);
              EXPECT_EQ(b.modele->Controle("QuestionsAvecOuSansNum").Caption, "Avec affichage des n° de questions"_cp);
          }},
@@ -131,13 +139,13 @@ TEST_F(ModeleReglagesTest, JeuxSansFichierAuChargement) {
     banc.Pose("AvecTelec", "1");
     banc.Modele().Charge();
     const std::string mots = "Il n'y a pas de fichier de mots mélangés ! Vous devez en mettre un d'abord !"_cp;
-    EXPECT_THAT(banc.Messages(),
-                ElementsAre("Erreur ! Le fichier humour.txt n'a pas été trouvé dans le répertoire principal"_cp,
-                            "Il n'y a pas de fichier d'énigmes du Père Fouras ! Vous devez en faire un d'abord !"_cp,
-                            mots,
-                            "Erreur ! Vous devez d'abord configurer le mot de passe d'accès à la télécommande !"_cp,
-                            mots));
-    for (const char* cle : {"Humour", "Pere_Fouras", "Motsmelanges", "AvecTelec"}) EXPECT_EQ(banc.Config(cle), "0") << cle;
+    EXPECT_THAT(
+        banc.Messages(),
+        ElementsAre("Erreur ! Le fichier humour.txt n'a pas été trouvé dans le répertoire principal"_cp,
+                    "Il n'y a pas de fichier d'énigmes du Père Fouras ! Vous devez en faire un d'abord !"_cp, mots,
+                    "Erreur ! Vous devez d'abord configurer le mot de passe d'accès à la télécommande !"_cp, mots));
+    for (const char* cle : {"Humour", "Pere_Fouras", "Motsmelanges", "AvecTelec"})
+        EXPECT_EQ(banc.Config(cle), "0") << cle;
     EXPECT_FALSE(banc.m.fouras.FourasEnCours());
     EXPECT_FALSE(banc.m.mots.MotsEnCours());
     EXPECT_FALSE(banc.m.blagues.Humour().Enabled());
@@ -235,7 +243,8 @@ TEST_F(ModeleReglagesTest, BlaguesSansTemporisationUnSeulMessage) {
     m.Charge();
     m.ClicTempo("Text7");
     m.Clique("Check6");
-    EXPECT_THAT(banc.Messages(), ElementsAre("Erreur ! Réglez d'abord la temporisation entre les traits d'humour !"_cp));
+    EXPECT_THAT(banc.Messages(),
+                ElementsAre("Erreur ! Réglez d'abord la temporisation entre les traits d'humour !"_cp));
     EXPECT_FALSE(m.Controle("Check6").Value);
     EXPECT_EQ(banc.Config("Humour"), "0");
 }
@@ -331,7 +340,8 @@ TEST_F(ModeleReglagesTest, BoitesDeTemporisationValidentSurEntree) {
         if (std::string(c.message).empty()) {
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(b.Config(Utf8VersCp1252(c.cle)), c.saisie);
-            EXPECT_EQ(focus, std::string(c.boite).rfind("Text9", 0) == 0 || std::string(c.boite) == "Text10" ? "Bidon" : "Text6");
+            EXPECT_EQ(focus, std::string(c.boite).rfind("Text9", 0) == 0 || std::string(c.boite) == "Text10" ? "Bidon"
+                                                                                                             : "Text6");
         } else {
             EXPECT_THAT(messages, ElementsAre(c.message));
             EXPECT_EQ(b.Config(Utf8VersCp1252(c.cle)), avant);
@@ -382,7 +392,7 @@ TEST_F(ModeleReglagesTest, MotsDePasseEnClairHachesAuChargement) {
     EXPECT_EQ(telec.find("secret1"), std::string::npos);
     EXPECT_TRUE(banc.modele->VerifieMotPasseTelec("secret1"));
     EXPECT_FALSE(banc.modele->VerifieMotPasseTelec("SECRET1")); // compared exactly
-    EXPECT_TRUE(banc.modele->VerifieMotPasseSysteme("maison"));  // compared without case
+    EXPECT_TRUE(banc.modele->VerifieMotPasseSysteme("maison")); // compared without case
     EXPECT_FALSE(banc.modele->VerifieMotPasseSysteme("maisons"));
     // A second load keeps the digests as they are.
     BancReglages autre;

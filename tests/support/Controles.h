@@ -15,8 +15,6 @@ T* Enfant(QWidget& w, const char* nom) {
     return e;
 }
 
-inline void Clic(QWidget& w, const char* nom) {
-    QTest::mouseClick(Enfant<QAbstractButton>(w, nom), Qt::LeftButton);
-}
+inline void Clic(QWidget& w, const char* nom) { QTest::mouseClick(Enfant<QAbstractButton>(w, nom), Qt::LeftButton); }
 
 } // namespace zq::test

@@ -20,7 +20,8 @@ inline int PlageLibre(int taille) {
         bool libre = true;
         for (int p = premier; p < premier + taille && libre; ++p) {
             tenus.push_back(std::make_unique<QUdpSocket>());
-            libre = tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress);
+            libre =
+                tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress);
         }
         if (libre) return premier;
     }

@@ -8,11 +8,11 @@
 #include "games/BancJeux.h"
 #include "platform/Fichiers.h"
 #include "room/Droits.h"
+#include "support/PortsLibres.h"
 #include "telec/ContenusTelec.h"
 #include "telec/LienTelec.h"
-#include "telec/MotPasseTelec.h"
 #include "telec/MiseAJourTelec.h"
-#include "support/PortsLibres.h"
+#include "telec/MotPasseTelec.h"
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
@@ -147,7 +147,9 @@ struct Compagnon {
     QUdpSocket socket;
 };
 
-inline std::string Octets(const QByteArray& a) { return std::string(a.constData(), static_cast<std::size_t>(a.size())); }
+inline std::string Octets(const QByteArray& a) {
+    return std::string(a.constData(), static_cast<std::size_t>(a.size()));
+}
 
 class BancTelec : public ::testing::Test {
 protected:

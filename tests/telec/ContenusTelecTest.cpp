@@ -60,7 +60,8 @@ TEST_F(ContenusTelecTest, FichiersTexteLectureExempleEtRemplacement) {
         appli.Ecrit(f.fichier, "[Texte]\r\n1=été "_cp + f.fermeture + "\r\n\r\n2=b\n3=c");
         const auto lu = Demande(f.lecture);
         ASSERT_TRUE(lu.has_value());
-        const std::string corps = lu->substr(std::strlen(f.debut), lu->size() - std::strlen(f.debut) - std::strlen(f.fin));
+        const std::string corps =
+            lu->substr(std::strlen(f.debut), lu->size() - std::strlen(f.debut) - std::strlen(f.fin));
         EXPECT_EQ(corps, "[Texte]" + ll + "1=été "_cp + f.fermeture + ll + ll + "2=b" + ll + "3=c");
         // Sent back: the same lines, CR LF each.
         EXPECT_EQ(Demande(f.ouverture + corps + f.fermeture), f.confirmation);

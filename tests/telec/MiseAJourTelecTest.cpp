@@ -10,8 +10,9 @@ class ReglagesTelecTest : public BancTelec {
 protected:
     ReglagesTelecTest() {
         int n = 0;
-        for (const char* c : {"Check13", "Check2", "Check10", "Check14", "Check15", "Check6", "Check3", "Check21", "Check11",
-                              "Check5", "Check4", "Check8", "Check22", "Check24", "Check23", "Check25", "Check7"})
+        for (const char* c :
+             {"Check13", "Check2", "Check10", "Check14", "Check15", "Check6", "Check3", "Check21", "Check11", "Check5",
+              "Check4", "Check8", "Check22", "Check24", "Check23", "Check25", "Check7"})
             fenetre.cases[c] = (n++ % 2);
         n = 0;
         for (const char* b : {"Text1", "Text2", "Text3", "Text5", "Text4", "Text7", "tempoensec", "TpsRepFouras",
@@ -20,8 +21,9 @@ protected:
         // tempoensec holds 106, below its bounds, as a settings file may leave it: an update that
         // repeats it changes nothing there and is not refused for it.
         fenetre.bornes = {{"Text5", {10, 120}}, {"Text7", {60, 600}}, {"tempoensec", {120, 640}}};
-        fenetre.legendes = {{"Command4", "Lancer standard"}, {"Command5", "Stop standard"}, {"Command1", "Lancer"},
-                            {"Command2", "Stop"}, {"Command12", "Lancer"}, {"ReyCommand4", "Stop"},
+        fenetre.legendes = {{"Command4", "Lancer standard"}, {"Command5", "Stop standard"},
+                            {"Command1", "Lancer"},          {"Command2", "Stop"},
+                            {"Command12", "Lancer"},         {"ReyCommand4", "Stop"},
                             {"ReyCommand3", "Configurer"}};
         fenetre.pseudo = "Zq";
     }
@@ -50,9 +52,9 @@ TEST_F(ReglagesTelecTest, InstantaneDesReglages) {
     ASSERT_TRUE(r->starts_with("Sync0#"));
     const auto p = Split(r->substr(4), "#");
     ASSERT_EQ(p.size(), 45u);
-    EXPECT_EQ(p[0], "0");  // Check13
-    EXPECT_EQ(p[1], "1");  // Check2
-    EXPECT_EQ(p[3], "100"); // Text1
+    EXPECT_EQ(p[0], "0");    // Check13
+    EXPECT_EQ(p[1], "1");    // Check2
+    EXPECT_EQ(p[3], "100");  // Text1
     EXPECT_EQ(p[27], "111"); // PeriodeQI
     EXPECT_EQ(std::vector<std::string>(p.begin() + 28, p.begin() + 33),
               (std::vector<std::string>{"Lancer standard", "Stop standard", "Lancer", "Stop", "Lancer"}));
@@ -85,17 +87,16 @@ TEST_F(ReglagesTelecTest, RepeterLesValeursNeChangeQueLaNumerotation) {
 
 TEST_F(ReglagesTelecTest, ChampsAppliquesDansLOrdre) {
     auto champs = ChampsActuels();
-    champs[0] = "1";       // Check13
-    champs[11] = "300";    // Text7
-    champs[13] = "640";    // tempoensec: its upper bound
-    champs[8] = "10";      // Text5: its lower bound
-    champs[21] = "42.5";   // PeriodeFouras: halves to even
-    champs[34] = "1";      // Check7
-    champs[37] = "90";     // Text9
+    champs[0] = "1";     // Check13
+    champs[11] = "300";  // Text7
+    champs[13] = "640";  // tempoensec: its upper bound
+    champs[8] = "10";    // Text5: its lower bound
+    champs[21] = "42.5"; // PeriodeFouras: halves to even
+    champs[34] = "1";    // Check7
+    champs[37] = "90";   // Text9
     SansReponse(Maj(champs));
-    EXPECT_EQ(fenetre.journal,
-              (std::vector<std::string>{"Check13_Click=1", "Text5=10", "Text7=300", "tempoensec=640", "PeriodeFouras=42.5",
-                                        "Check7_Click=1", "Text9=90"}));
+    EXPECT_EQ(fenetre.journal, (std::vector<std::string>{"Check13_Click=1", "Text5=10", "Text7=300", "tempoensec=640",
+                                                         "PeriodeFouras=42.5", "Check7_Click=1", "Text9=90"}));
     EXPECT_EQ(fenetre.valeurs["Text7"], 300);
     EXPECT_EQ(fenetre.valeurs["tempoensec"], 640);
     EXPECT_EQ(fenetre.valeurs["PeriodeFouras"], 42);
@@ -175,12 +176,12 @@ TEST_F(ReglagesTelecTest, DemarrerEtArreterLesJeux) {
     fenetre.enCours[static_cast<int>(JeuTelec::Qcm)] = true;
     fenetre.enCours[static_cast<int>(JeuTelec::Fouras)] = true;
     auto champs = ChampsActuels();
-    champs[28] = demarre;                   // QCM already running: nothing
-    champs[29] = demarre;                   // quiz starts
-    champs[30] = arrete;                    // riddles stop
-    champs[31] = arrete;                    // words not running: nothing
-    champs[32] = "Sera démarré";            // UTF-8 bytes are not the text: nothing
-    champs[35] = demarre;                   // Motus starts
+    champs[28] = demarre;        // QCM already running: nothing
+    champs[29] = demarre;        // quiz starts
+    champs[30] = arrete;         // riddles stop
+    champs[31] = arrete;         // words not running: nothing
+    champs[32] = "Sera démarré"; // UTF-8 bytes are not the text: nothing
+    champs[35] = demarre;        // Motus starts
     SansReponse(Maj(champs));
     const std::string par = " par " + MiseAJourTelec::kAuteur;
     EXPECT_EQ(fenetre.journal, (std::vector<std::string>{"demarre1" + par, "arrete2" + par, "demarre5" + par}));

@@ -29,11 +29,8 @@ TEST_F(MotPasseTelecTest, ChoixDuMotDePasse) {
         R resultat;
     };
     const std::vector<Cas> cas = {
-        {"", R::TropCourt},
-        {"abcd", R::TropCourt},
-        {"ab~cd", R::Invalide},
-        {"sYSTEME9", R::EgalSysteme},
-        {"abcde", R::Accepte},
+        {"", R::TropCourt},           {"abcd", R::TropCourt}, {"ab~cd", R::Invalide},
+        {"sYSTEME9", R::EgalSysteme}, {"abcde", R::Accepte},
     };
     ChoixMotPasseTelec choix(motsDePasse);
     for (const Cas& c : cas) {

@@ -1,7 +1,7 @@
 #include "telec/ReglagesTelecModele.h"
 #include "settings/BancReglages.h"
-#include "telec/BancTelec.h"
 #include "settings/MotDePasse.h"
+#include "telec/BancTelec.h"
 
 #include "core/Texte.h"
 
@@ -15,11 +15,11 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 
 // The controls of fields and positions 1..28.
-const char* const kControles[] = {"Check13", "Check2",  "Check10",      "Text1",         "Text2",   "Check14",
-                                  "Check15", "Text3",   "Text5",        "Text4",         "Check6",  "Text7",
-                                  "Check3",  "tempoensec", "Check21",   "Check11",       "Check5",  "Check4",
-                                  "Check8",  "Check22", "TpsRepFouras", "PeriodeFouras", "Check24", "periode_maths",
-                                  "Check23", "periode_mots", "Check25", "PeriodeQI"};
+const char* const kControles[] = {
+    "Check13",       "Check2",  "Check10",       "Text1",   "Text2",        "Check14", "Check15",
+    "Text3",         "Text5",   "Text4",         "Check6",  "Text7",        "Check3",  "tempoensec",
+    "Check21",       "Check11", "Check5",        "Check4",  "Check8",       "Check22", "TpsRepFouras",
+    "PeriodeFouras", "Check24", "periode_maths", "Check23", "periode_mots", "Check25", "PeriodeQI"};
 
 std::vector<std::string> Positions(const std::string& sync) {
     EXPECT_TRUE(sync.starts_with("Sync"));
@@ -29,16 +29,18 @@ std::vector<std::string> Positions(const std::string& sync) {
 // The 38 fields of an update that repeats a snapshot and starts or stops nothing.
 std::vector<std::string> ChampsRepetant(const std::vector<std::string>& p) {
     std::vector<std::string> c(p.begin(), p.begin() + 28);
-    c.insert(c.end(), 5, "");         // 29..33
-    c.push_back(p[35]);               // 34 numbering
-    c.push_back(p[38]);               // 35 Check7
-    c.push_back("");                  // 36 Motus
-    c.push_back(p[40]);               // 37 Text10
-    c.push_back(p[41]);               // 38 Text9
+    c.insert(c.end(), 5, ""); // 29..33
+    c.push_back(p[35]);       // 34 numbering
+    c.push_back(p[38]);       // 35 Check7
+    c.push_back("");          // 36 Motus
+    c.push_back(p[40]);       // 37 Text10
+    c.push_back(p[41]);       // 38 Text9
     return c;
 }
 
-std::string& Champ(std::vector<std::string>& champs, int numero) { return champs[static_cast<std::size_t>(numero - 1)]; }
+std::string& Champ(std::vector<std::string>& champs, int numero) {
+    return champs[static_cast<std::size_t>(numero - 1)];
+}
 
 std::string Requete(const std::vector<std::string>& champs) { return "MAJ#" + Join(champs, "#"); }
 
@@ -53,10 +55,9 @@ struct ReglagesTelecModeleTest : ::testing::Test {
 
     BancReglages banc;
     ReglagesLienServeur lienServeur;
-    ReglagesTelecModele telec{banc.Modele(),
-                              SourcesTelec{banc.m.b.lanceurs, banc.m.b.questions, banc.m.b.reglages, banc.m.b.qcm,
-                                           banc.m.b.quiz, banc.m.fouras, banc.m.mots, banc.m.maths, banc.motus,
-                                           banc.etat, lienServeur}};
+    ReglagesTelecModele telec{banc.Modele(), SourcesTelec{banc.m.b.lanceurs, banc.m.b.questions, banc.m.b.reglages,
+                                                          banc.m.b.qcm, banc.m.b.quiz, banc.m.fouras, banc.m.mots,
+                                                          banc.m.maths, banc.motus, banc.etat, lienServeur}};
     MiseAJourTelec maj{telec, banc.m.b.banc.hasard};
 };
 
@@ -99,14 +100,14 @@ TEST_F(ReglagesTelecModeleTest, LaMiseAJourChangeLesControlesEtLesCles) {
     // A box the operator is typing in takes the remote text all the same.
     m.ClicTempo("Text7");
     auto champs = Champs();
-    Champ(champs, 2) = "1";       // Check2
-    Champ(champs, 15) = "0";      // Check21
-    Champ(champs, 8) = "30";      // Text3, its lower bound
-    Champ(champs, 12) = "300";    // Text7
-    Champ(champs, 22) = "360";    // PeriodeFouras, its upper bound
-    Champ(champs, 28) = "40";     // PeriodeQI
-    Champ(champs, 37) = "59.5";   // Text10: halves to even
-    Champ(champs, 38) = "90";     // Text9
+    Champ(champs, 2) = "1";            // Check2
+    Champ(champs, 15) = "0";           // Check21
+    Champ(champs, 8) = "30";           // Text3, its lower bound
+    Champ(champs, 12) = "300";         // Text7
+    Champ(champs, 22) = "360";         // PeriodeFouras, its upper bound
+    Champ(champs, 28) = "40";          // PeriodeQI
+    Champ(champs, 37) = "59.5";        // Text10: halves to even
+    Champ(champs, 38) = "90";          // Text9
     banc.m.b.banc.hasard.Ajoute(0.0);  // spread 1
     banc.m.b.banc.hasard.Ajoute(0.48); // downwards
     std::vector<std::string> changes;
@@ -165,11 +166,11 @@ struct BorneTempo {
 
 TEST_F(ReglagesTelecModeleTest, UnTempsHorsDesBornesDeLaBoiteRefuseToutLaMiseAJour) {
     const BorneTempo bornes[] = {
-        {4, "Text1", 30, 240},         {5, "Text2", 15, 240},          {8, "Text3", 30, 120},
-        {9, "Text5", 10, 120},         {10, "Text4", 30, 240},         {12, "Text7", 60, 600},
-        {14, "tempoensec", 120, 640},  {21, "TpsRepFouras", 40, 360},  {22, "PeriodeFouras", 90, 360},
-        {24, "periode_maths", 30, 180}, {26, "periode_mots", 30, 180}, {28, "PeriodeQI", 5, 240},
-        {37, "Text10", 30, 60},        {38, "Text9", 60, std::nullopt},
+        {4, "Text1", 30, 240},          {5, "Text2", 15, 240},           {8, "Text3", 30, 120},
+        {9, "Text5", 10, 120},          {10, "Text4", 30, 240},          {12, "Text7", 60, 600},
+        {14, "tempoensec", 120, 640},   {21, "TpsRepFouras", 40, 360},   {22, "PeriodeFouras", 90, 360},
+        {24, "periode_maths", 30, 180}, {26, "periode_mots", 30, 180},   {28, "PeriodeQI", 5, 240},
+        {37, "Text10", 30, 60},         {38, "Text9", 60, std::nullopt},
     };
     auto& m = Charge();
     const std::string avant = banc.m.b.appli.Lit("config.ini");
@@ -272,7 +273,7 @@ TEST_F(ReglagesTelecModeleTest, UnDemarrageRefuseNArretePasLaMiseAJour) {
     auto& m = Charge();
     auto champs = Champs();
     Champ(champs, 29) = MiseAJourTelec::kSeraDemarre; // no QCM.txt
-    Champ(champs, 35) = "1";                           // Check7, after it
+    Champ(champs, 35) = "1";                          // Check7, after it
     ASSERT_TRUE(maj.TraiteMAJ(Requete(champs)));
     EXPECT_FALSE(banc.m.b.qcm.QcmEnCours());
     EXPECT_THAT(banc.m.b.Envoyes(), ElementsAre("Erreur ! Fichier de questions QCM non trouvé !"_cp));
@@ -317,8 +318,8 @@ TEST_F(ReglagesTelecModeleTest, MotsDePasseParLeModele) {
     EXPECT_EQ(banc.fenetre.MotPasseTelec, stocke);
 
     // Repeated, then near misses after an accepted entry: each compared in full.
-    const std::pair<const char*, V> essais[] = {{"secret1", V::Bon},   {"secret1", V::Bon},  {"Secret1", V::Faux},
-                                                {"secret", V::Faux},   {"secret1 ", V::Faux}, {"", V::Faux},
+    const std::pair<const char*, V> essais[] = {{"secret1", V::Bon}, {"secret1", V::Bon},   {"Secret1", V::Faux},
+                                                {"secret", V::Faux}, {"secret1 ", V::Faux}, {"", V::Faux},
                                                 {"secret1", V::Bon}};
     for (const auto& [saisie, attendu] : essais) EXPECT_EQ(entre(saisie), attendu) << saisie;
 
@@ -347,10 +348,10 @@ struct TelecSurLeModele : ReglagesTelecModeleTest {
         const int premier = test::PlageLibre(5);
         parametres.CleTrames = test::kCleTelec;
         parametres.Ports = {premier, premier + 4};
-        lien = std::make_unique<LienTelec>(socket, banc.Dialogues(), banc.salle,
-                                           CiblesTelec{motsDePasse, maj, contenus, *banc.m.b.scores,
-                                                       banc.m.b.banc.sortie, banc.m.b.banc.textes},
-                                           parametres);
+        lien = std::make_unique<LienTelec>(
+            socket, banc.Dialogues(), banc.salle,
+            CiblesTelec{motsDePasse, maj, contenus, *banc.m.b.scores, banc.m.b.banc.sortie, banc.m.b.banc.textes},
+            parametres);
         EXPECT_TRUE(lien->InitSockTel());
     }
     void Envoie(const std::string& requete) { compagnon.Envoie(test::kMotPasse + "~" + requete, lien->PortTelec()); }

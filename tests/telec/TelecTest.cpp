@@ -17,7 +17,8 @@ TEST_F(TelecTest, LiePremierPortLibreEtAdresseLocale) {
     std::vector<std::unique_ptr<QUdpSocket>> tenus;
     for (int p = parametres.Ports.premier; p < parametres.Ports.premier + 3; ++p) {
         tenus.push_back(std::make_unique<QUdpSocket>());
-        ASSERT_TRUE(tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress));
+        ASSERT_TRUE(
+            tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress));
     }
     ASSERT_TRUE(Lien().InitSockTel());
     EXPECT_EQ(Lien().PortTelec(), parametres.Ports.premier + 3);
@@ -30,7 +31,8 @@ TEST_F(TelecTest, AucunPortLibreMessageEtFin) {
     std::vector<std::unique_ptr<QUdpSocket>> tenus;
     for (int p = parametres.Ports.premier; p <= parametres.Ports.dernier; ++p) {
         tenus.push_back(std::make_unique<QUdpSocket>());
-        ASSERT_TRUE(tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress));
+        ASSERT_TRUE(
+            tenus.back()->bind(QHostAddress::AnyIPv4, static_cast<quint16>(p), QAbstractSocket::DontShareAddress));
     }
     EXPECT_FALSE(Lien().InitSockTel());
     ASSERT_EQ(banc.dialogues.Affiches().size(), 1u);

@@ -19,11 +19,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // A small dictionary in UTF-8, with the entries a real word list holds that must be left out.
-const char* const kDicoUtf8 =
-    "maison\nmardis\nécoles\njardin\nmaison\n"
-    "fenêtre\nchâteau\ncœurs\n"
-    "éléphant\nchocolat\n"
-    "abat-jour\naujourd'hui\nac.\nété\nanticonstitutionnel\n";
+const char* const kDicoUtf8 = "maison\nmardis\nécoles\njardin\nmaison\n"
+                              "fenêtre\nchâteau\ncœurs\n"
+                              "éléphant\nchocolat\n"
+                              "abat-jour\naujourd'hui\nac.\nété\nanticonstitutionnel\n";
 
 class FabriqueTest : public ::testing::Test {
 protected:
@@ -36,7 +35,9 @@ protected:
         dossier_.Ecrit("listes/motus8.txt", l8);
         return Chemin("listes");
     }
-    fs::path BonnesListes() { return EcritListes("MAISON\r\nJARDIN\r\nFIN\r\n", "FENETRE\nFIN\n", "ELEPHANT\r\nFIN\r\n\r\n"); }
+    fs::path BonnesListes() {
+        return EcritListes("MAISON\r\nJARDIN\r\nFIN\r\n", "FENETRE\nFIN\n", "ELEPHANT\r\nFIN\r\n\r\n");
+    }
 
     fs::path Dico() {
         dossier_.Ecrit("french", kDicoUtf8);
@@ -81,10 +82,20 @@ protected:
 
 TEST(PlieMot, AccentsLigaturesEtMotsComposes) {
     const std::pair<std::u32string, std::string> cas[] = {
-        {U"maison", "MAISON"},   {U"écoles", "ECOLES"}, {U"fenêtre", "FENETRE"}, {U"naïveté", "NAIVETE"},
-        {U"cœur", "COEUR"},      {U"Ærø", "AERO"},      {U"ÇÀÙŸ", "CAUY"},       {U"abat-jour", ""},
-        {U"aujourd'hui", ""},    {U"ac.", ""},          {U"deux mots", ""},      {U"mot2", ""},
-        {U"πλ", ""},             {U"", ""},
+        {U"maison", "MAISON"},
+        {U"écoles", "ECOLES"},
+        {U"fenêtre", "FENETRE"},
+        {U"naïveté", "NAIVETE"},
+        {U"cœur", "COEUR"},
+        {U"Ærø", "AERO"},
+        {U"ÇÀÙŸ", "CAUY"},
+        {U"abat-jour", ""},
+        {U"aujourd'hui", ""},
+        {U"ac.", ""},
+        {U"deux mots", ""},
+        {U"mot2", ""},
+        {U"πλ", ""},
+        {U"", ""},
     };
     for (const auto& [mot, plie] : cas) EXPECT_EQ(PlieMot(mot), plie) << plie;
 }
@@ -101,7 +112,8 @@ TEST_F(FabriqueTest, DictionnaireUtf8OuLatin1PlieEtSansDoublon) {
     EXPECT_FALSE(utf8->Contient("maison"));
 
     // The same list in Latin-1 (not valid UTF-8) gives the same words.
-    dossier_.Ecrit("latin1", "maison\r\nmardis\r\ncoeurs\r\n\xE9" "coles\r\njardin\r\nfen\xEAtre\r\nch\xE2teau\r\n\xE9l\xE9phant\r\nchocolat\r\n");
+    dossier_.Ecrit("latin1", "maison\r\nmardis\r\ncoeurs\r\n\xE9"
+                             "coles\r\njardin\r\nfen\xEAtre\r\nch\xE2teau\r\n\xE9l\xE9phant\r\nchocolat\r\n");
     const auto latin1 = LitDictionnaire(Chemin("latin1"), erreur);
     ASSERT_TRUE(latin1) << erreur;
     for (int l = 6; l <= 8; ++l) EXPECT_EQ(latin1->Mots(l), utf8->Mots(l)) << l;
@@ -135,7 +147,10 @@ TEST_F(FabriqueTest, ListesCiblesVerifiees) {
         {"maison\nFIN\n", {}, "\"maison\" is not a word of 6"},
         {"MAISON \nFIN\n", {}, "is not a word of 6"},
         {"\nMAISON\nFIN\n", {"MAISON"}, ":1: \"\" is not a word"},
-        {"\xC9" "COLES\nFIN\n", {}, "is not a word of 6"},
+        {"\xC9"
+         "COLES\nFIN\n",
+         {},
+         "is not a word of 6"},
         {"BATEAU\nFIN\n", {}, ":1: BATEAU is not in the dictionary"},
         {"MAISON\nMAISON\nFIN\n", {"MAISON"}, ":2: MAISON is already in the list"},
         {"FIN\n", {}, "the list holds no word"},
@@ -165,13 +180,16 @@ TEST_F(FabriqueTest, FabriqueLesTroisBases) {
     EXPECT_TRUE(erreurs_.str().empty()) << erreurs_.str();
 
     auto scores = Ouvre("Scores.qzd");
-    EXPECT_EQ(scores->Colonnes("Scores"), (std::vector<std::string>{"Id", "Pseudo", "PseudoCle", "score", "ScoreMotus"}));
+    EXPECT_EQ(scores->Colonnes("Scores"),
+              (std::vector<std::string>{"Id", "Pseudo", "PseudoCle", "score", "ScoreMotus"}));
     EXPECT_EQ(scores->PremiereLigne("SELECT count(*) FROM Scores")->Entier(0), 0);
 
     auto votes = Ouvre("Votes.mdb");
     EXPECT_TRUE(votes->TableExiste("Objetduvote"));
     EXPECT_TRUE(votes->TableExiste("Votants"));
-    EXPECT_EQ(votes->PremiereLigne("SELECT (SELECT count(*) FROM Objetduvote) + (SELECT count(*) FROM Votants)")->Entier(0), 0);
+    EXPECT_EQ(
+        votes->PremiereLigne("SELECT (SELECT count(*) FROM Objetduvote) + (SELECT count(*) FROM Votants)")->Entier(0),
+        0);
 
     auto motus = Ouvre("Motus.qzd");
     EXPECT_EQ(motus->Colonnes("motus"),
@@ -180,7 +198,8 @@ TEST_F(FabriqueTest, FabriqueLesTroisBases) {
     EXPECT_EQ(ListeDuJeu(*motus, 7), (std::vector<std::string>{"FENETRE"}));
     EXPECT_EQ(ListeDuJeu(*motus, 8), (std::vector<std::string>{"ELEPHANT"}));
     // The n-th word of each list is in row n; rows after "FIN" are empty.
-    const auto rang2 = motus->PremiereLigne(R"(SELECT "6lettres", "7lettres", "8lettres" FROM motus WHERE "Numéro" = ?)", {2});
+    const auto rang2 =
+        motus->PremiereLigne(R"(SELECT "6lettres", "7lettres", "8lettres" FROM motus WHERE "Numéro" = ?)", {2});
     ASSERT_TRUE(rang2);
     EXPECT_EQ(rang2->Texte(0), "JARDIN");
     EXPECT_EQ(rang2->Texte(1), "FIN");
@@ -200,7 +219,8 @@ TEST_F(FabriqueTest, NeRemplaceJamaisUneBaseExistante) {
                                                 Chemin("dest").string()};
     ASSERT_EQ(Lance(arguments), 0) << erreurs_.str();
     {
-        auto ouverture = BaseDonnees::Ouvre((Chemin("dest") / "Scores.qzd").string(), BaseDonnees::Acces::LectureEcriture);
+        auto ouverture =
+            BaseDonnees::Ouvre((Chemin("dest") / "Scores.qzd").string(), BaseDonnees::Acces::LectureEcriture);
         ASSERT_TRUE(ouverture.base);
         ouverture.base->Execute("INSERT INTO Scores(Pseudo, PseudoCle, score) VALUES(?, ?, ?)", {"Bob", "BOB", 12});
     }
@@ -219,7 +239,8 @@ TEST_F(FabriqueTest, ListeFausseRefuseeSansRienFabriquer) {
     const auto listes = EcritListes("MAISON\nBATEAU\nFIN\n", "FENETRE\nFIN\n", "ELEPHANT\n");
     EXPECT_EQ(Lance({"--listes", listes.string(), "--dico", dico, Chemin("dest").string()}), 1);
     EXPECT_NE(erreurs_.str().find("BATEAU is not in the dictionary"), std::string::npos) << erreurs_.str();
-    EXPECT_NE(erreurs_.str().find("motus8.txt: the list does not end with the line FIN"), std::string::npos) << erreurs_.str();
+    EXPECT_NE(erreurs_.str().find("motus8.txt: the list does not end with the line FIN"), std::string::npos)
+        << erreurs_.str();
     EXPECT_NE(erreurs_.str().find("Motus.qzd not made"), std::string::npos);
     for (const char* nom : {"Scores.qzd", "Motus.qzd", "Votes.mdb", "Motus.qzd.tmp"})
         EXPECT_FALSE(fs::exists(Chemin("dest") / nom)) << nom;
@@ -250,7 +271,8 @@ TEST_F(FabriqueTest, ArgumentsIncorrects) {
 // The project's own lists against the dictionary the build uses.
 TEST_F(FabriqueTest, ListesDuProjetDansLeDictionnaire) {
     if (!fs::exists(ZQ_DICO_MOTUS)) GTEST_SKIP() << ZQ_DICO_MOTUS << " missing (package wfrench)";
-    ASSERT_EQ(Lance({"--listes", ZQ_LISTES_MOTUS, "--dico", ZQ_DICO_MOTUS, Chemin("dest").string()}), 0) << erreurs_.str();
+    ASSERT_EQ(Lance({"--listes", ZQ_LISTES_MOTUS, "--dico", ZQ_DICO_MOTUS, Chemin("dest").string()}), 0)
+        << erreurs_.str();
     auto motus = Ouvre("Motus.qzd");
     for (int l = 6; l <= 8; ++l) {
         const auto mots = ListeDuJeu(*motus, l);
@@ -263,9 +285,9 @@ TEST_F(FabriqueTest, ListesDuProjetDansLeDictionnaire) {
 TEST_F(FabriqueTest, ProgrammeExpliqueSonRefus) {
     QProcess programme;
     const auto lance = [&](const fs::path& listes) {
-        programme.start(ZQ_FABRIQUE_BASES, {"--listes", QString::fromStdString(listes.string()), "--dico",
-                                            QString::fromStdString(Dico().string()),
-                                            QString::fromStdString(Chemin("dest").string())});
+        programme.start(ZQ_FABRIQUE_BASES,
+                        {"--listes", QString::fromStdString(listes.string()), "--dico",
+                         QString::fromStdString(Dico().string()), QString::fromStdString(Chemin("dest").string())});
         EXPECT_TRUE(programme.waitForFinished(30000));
         return programme.exitCode();
     };
