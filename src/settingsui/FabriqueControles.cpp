@@ -19,38 +19,28 @@ namespace zq {
 namespace {
 
 bool EstBouton(const std::string& nom) {
-    static const char* const boutons[] = {
-        // Games, the answers panel, the pause and the personal files
-        "Command1",
-        "Command12",
-        "Command2",
-        "ReyCommand4",
-        "Command4",
-        "Command5",
-        "BoutonLancementQcmPerso",
-        "BoutonLancementQuizPerso",
-        "VoirRep",
-        "Image3",
-        "Enlever",
-        "AnnulerChoixQCMPerso",
-        "Label68",
-        // Welcome and announcements
-        "AccueilGenPublic",
-        "AccueilHelp",
-        "salutations",
-        "AccueilPersoPublic",
-        "Command3",
-        "Command6",
-        "CmdAccesVote",
-        "Command14",
-        // Moderation, remote control, and the focus sink
-        "Command11",
-        "ReyCommand2",
-        "ReyCommand3",
-        "Command10",
-        "ReyCommand1",
-        "Bidon",
-    };
+    // Beside the games' buttons: the answers panel, the pause and the personal files; welcome and
+    // announcements; moderation, remote control, and the focus sink.
+    static const char* const boutons[] = {"VoirRep",
+                                          "Image3",
+                                          "Enlever",
+                                          "AnnulerChoixQCMPerso",
+                                          "Label68",
+                                          "AccueilGenPublic",
+                                          "AccueilHelp",
+                                          "salutations",
+                                          "AccueilPersoPublic",
+                                          "Command3",
+                                          "Command6",
+                                          "CmdAccesVote",
+                                          "Command14",
+                                          "Command11",
+                                          "ReyCommand2",
+                                          "ReyCommand3",
+                                          "Command10",
+                                          "ReyCommand1",
+                                          "Bidon"};
+    if (EstBoutonJeu(nom)) return true;
     for (const char* b : boutons)
         if (nom == b) return true;
     return false;
@@ -77,6 +67,20 @@ private:
 };
 
 } // namespace
+
+bool EstBoutonJeu(const std::string& nom) {
+    static const char* const jeux[] = {"Command1",
+                                       "Command12",
+                                       "Command2",
+                                       "ReyCommand4",
+                                       "Command4",
+                                       "Command5",
+                                       "BoutonLancementQcmPerso",
+                                       "BoutonLancementQuizPerso"};
+    for (const char* j : jeux)
+        if (nom == j) return true;
+    return false;
+}
 
 QWidget* ControlesReglages::Widget(const std::string& nom) const {
     const auto it = widgets.find(nom);

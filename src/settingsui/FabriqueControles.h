@@ -14,6 +14,9 @@ class QWidget;
 
 namespace zq {
 
+// A game's start/stop button: its colour shows the game's state.
+bool EstBoutonJeu(const std::string& nom);
+
 // The controls made, by name; their Qt parent owns them.
 struct ControlesReglages {
     std::map<std::string, QWidget*> widgets;

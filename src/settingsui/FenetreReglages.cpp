@@ -1,6 +1,7 @@
 #include "settingsui/FenetreReglages.h"
 
 #include "platform/Cp1252.h"
+#include "settingsui/FabriqueControles.h"
 #include "settingsui/Legendes.h"
 #include "settingsui/PanneauReglages.h"
 
@@ -194,16 +195,7 @@ void FenetreReglages::Montre(const std::string& nom) {
         e->setPalette(p);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         if (nom != "Bidon") b->setText(LegendeControle(nom, etat.Caption));
-        static const char* const jeux[] = {"Command1",
-                                           "Command12",
-                                           "Command2",
-                                           "ReyCommand4",
-                                           "Command4",
-                                           "Command5",
-                                           "BoutonLancementQcmPerso",
-                                           "BoutonLancementQuizPerso"};
-        for (const char* j : jeux)
-            if (nom == j) b->setStyleSheet(QString("background-color: %1").arg(CouleurVb(etat.BackColor).name()));
+        if (EstBoutonJeu(nom)) b->setStyleSheet(QString("background-color: %1").arg(CouleurVb(etat.BackColor).name()));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(LegendeControle(nom, etat.Caption));
     }
