@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <filesystem>
 #include <unistd.h>
@@ -105,8 +106,8 @@ TEST(FenetreDroits, UneEcritureRateeRameneLaFenetreAvecLesModifications) {
 }
 
 struct BoutonMuet final : BoutonAccesVote {
-    std::string legende;
-    void CmdAccesVote(const std::string& l) override { legende = l; }
+    std::optional<bool> existe;
+    void EtatVote(bool e, bool) override { existe = e; }
 };
 
 TEST(FenetreVotes, Wiring) {
@@ -131,7 +132,7 @@ TEST(FenetreVotes, Wiring) {
     Clic(*saisie, "ValiderVote");
     EXPECT_FALSE(saisie && saisie->isVisible());
     EXPECT_TRUE(sondage.VoteEnCours);
-    EXPECT_EQ(bouton.legende, Utf8VersCp1252("  Accéder  "));
+    EXPECT_EQ(bouton.existe, true);
 
     for (const char* p : {"a", "b", "c"})
         base.Execute("INSERT INTO Votants(Pseudo, PseudoCle, choix) VALUES(?1, ?2, 1)",
@@ -158,7 +159,7 @@ TEST(FenetreVotes, Wiring) {
     EXPECT_TRUE(Enfant<QGroupBox>(*resultats, "Frame1")->isHidden());
     Clic(*resultats, "FermerSansValider");
     EXPECT_FALSE(sondage.LitObjetVote());
-    EXPECT_EQ(bouton.legende, Utf8VersCp1252("Créer nouveau"));
+    EXPECT_EQ(bouton.existe, false);
     EXPECT_EQ(LitIni("Paramètres"_cp, "AvecVote", appli.Fichier("config.ini")), "0");
 }
 
