@@ -184,7 +184,11 @@ void FenetreReglages::Montre(const std::string& nom) {
     if (nom != "Text6" && nom != "Bidon") {
         const bool montre = w->isVisibleTo(this);
         w->setVisible(etat.Visible);
-        if (etat.Visible != montre && nom.rfind("Frame", 0) == 0) AjusteTaille(!etat.Visible);
+        if (nom.rfind("Frame", 0) == 0 && etat.Visible != montre) {
+            // Gone: measured once the layouts have taken the frame out.
+            if (etat.Visible) AjusteTaille();
+            else QTimer::singleShot(0, this, [this] { AjusteTaille(true); });
+        }
     }
     if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(etat.Value);
     else if (auto* o = qobject_cast<QRadioButton*>(w)) o->setChecked(etat.Value);

@@ -237,6 +237,7 @@ TEST(FenetreQuestions, QuizWiring) {
     EXPECT_EQ(Enfant<QLabel>(*f, "numquest")->text(), "7");
     EXPECT_EQ(question->text(), "Q7");
 
+    const QSize taille = f->size();
     Clic(*f, "Modifier");
     EXPECT_FALSE(question->isReadOnly());
     EXPECT_EQ(question->palette().color(QPalette::Text), QColor(0, 0, 192));
@@ -247,6 +248,8 @@ TEST(FenetreQuestions, QuizWiring) {
     Enfant<QLineEdit>(*f, "reponse")->setText("7");
     Clic(*f, "Valider");
     EXPECT_EQ(LitIni("Question", "7", appli.Fichier("Quiz.txt")), "Sept");
+    // Back to reading, the window has the size it had.
+    EXPECT_EQ(f->size(), taille);
 
     Clic(*f, "Command1");
     EXPECT_EQ(Enfant<QLabel>(*f, "nombreq")->text(), "8");
