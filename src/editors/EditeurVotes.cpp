@@ -6,6 +6,7 @@
 #include "platform/BaseDonnees.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
+#include "platform/Fichiers.h"
 
 namespace zq {
 namespace {
@@ -76,13 +77,17 @@ bool EditeurVotes::ValiderVote_Click(const std::array<std::string, 6>& boites) {
         return false;
     }
     remplacement_ = false;
-    sondage_.VoteEnCours = true;
     sondage_.TexteVote = Sondage::ConstruitTexteVote(objet);
-    if (!ecrini("AvecVote", "1"))
-        dialogues_.MsgBox("Le vote est enregistré et lancé, mais config.ini n'a pas pu être écrit (disque plein ou "
-                          "accès refusé) : il ne sera pas relancé au prochain démarrage."_cp,
+    // The poll runs as config.ini says: when the key cannot be written, as the file still has it.
+    if (ecrini("AvecVote", "1")) {
+        sondage_.VoteEnCours = true;
+    } else {
+        sondage_.VoteEnCours = LitIni("Paramètres"_cp, "AvecVote", CheminAppli() + "/config.ini") == "1";
+        dialogues_.MsgBox("Le vote est enregistré, mais config.ini n'a pas pu être écrit (disque plein ou accès "
+                          "refusé) : son lancement n'a pas pu être enregistré."_cp,
                           vbExclamation + vbOKOnly);
-    bouton_.EtatVote(true, true);
+    }
+    bouton_.EtatVote(true, sondage_.VoteEnCours);
     return true;
 }
 

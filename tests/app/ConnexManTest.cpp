@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ struct ProcessusSeul final : TableProcessus {
     int PidCourant() const override { return 1; }
     std::optional<std::vector<InfoProcessus>> Liste() const override { return std::vector<InfoProcessus>{}; }
     std::optional<InfoProcessus> Info(int) const override { return std::nullopt; }
+    std::optional<InfoProcessus> Programme() const override { return std::nullopt; }
     bool Termine(int, std::uint64_t) override { return false; }
 };
 
@@ -211,6 +213,19 @@ TEST(Demarrage, BaseManquanteOuLangueManquanteArretent) {
         EXPECT_EQ(b.banc.dialogues.Affiches()[0].style, vbOKOnly);
         EXPECT_EQ(b.banc.dialogues.Affiches()[0].titre, "");
     }
+}
+
+// Start-up clears what an interrupted write of the robot's own files left, and nothing of the user's.
+TEST(Demarrage, LesFichiersDeLUtilisateurQuiRessemblentADesRestesSurvivent) {
+    BancRobot b;
+    const std::string mort = std::to_string(INT_MAX - 1);
+    b.appli.Ecrit("sauvegarde-quiz.tmp30000", "a moi");
+    b.appli.Ecrit("notes.txt.tmp" + mort, "a moi aussi");
+    b.appli.Ecrit("config.ini.tmp" + mort, "[Param");
+    ASSERT_TRUE(b.robot.Charge());
+    EXPECT_EQ(b.appli.Lit("sauvegarde-quiz.tmp30000"), "a moi");
+    EXPECT_EQ(b.appli.Lit("notes.txt.tmp" + mort), "a moi aussi");
+    EXPECT_FALSE(FichierExiste(b.appli.Fichier("config.ini.tmp" + mort)));
 }
 
 TEST(Demarrage, UnFichierQuiNEstPasUneBaseArrete) {

@@ -210,6 +210,15 @@ TEST_F(EditeurVotesTest, AKeyThatCannotBeWrittenIsToldAndLeavesThePollAsTheFileS
     EXPECT_TRUE(Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le fichier config.ini"));
 }
 
+TEST_F(EditeurVotesTest, APollStoredWhileItsKeyCannotBeWrittenRunsAsTheFileSays) {
+    std::filesystem::create_directory(appli.Fichier("config.ini"));
+    ASSERT_TRUE(editeur->ValiderVote_Click({"Quel jeu ?", "Quiz", "Motus", "", "", ""}));
+    EXPECT_EQ(Compte("Objetduvote"), 1);
+    EXPECT_FALSE(sondage->VoteEnCours);
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_NE(dialogues.Affiches()[0].texte.find("config.ini"), std::string::npos);
+}
+
 TEST_F(EditeurVotesTest, StopAndContinueWriteTheKey) {
     PoseSondage();
     editeur->ArretVote_Click();

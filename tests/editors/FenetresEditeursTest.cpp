@@ -171,7 +171,8 @@ TEST(FenetreModParticipative, Wiring) {
     journal.List1.push_back("12:00:00 : /Kick Paul");
     ModerationParticipative mod(reglages, journal, banc.sortie, banc.services);
     QWidget parametres;
-    QPointer<FenetreModParticipative> f = FenetreModParticipative::Ouvre(mod, reglages, journal, parametres);
+    QPointer<FenetreModParticipative> f =
+        FenetreModParticipative::Ouvre(mod, reglages, journal, banc.dialogues, parametres);
     EXPECT_TRUE(Enfant<QRadioButton>(*f, "OptionNbVote1")->isChecked());
     EXPECT_TRUE(Enfant<QRadioButton>(*f, "OptionAction3")->isChecked());
     EXPECT_TRUE(Enfant<QRadioButton>(*f, "OptionPunish1")->isChecked());
