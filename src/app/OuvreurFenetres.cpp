@@ -170,9 +170,9 @@ void OuvreurFenetres::MessageTransmis() {
     if (message_) message_->MessageTransmis();
 }
 
-void OuvreurFenetres::CmdAccesVote(const std::string& legende) {
-    passerelle_.VersMoteur([&r = robot_, legende] {
-        if (r.modele) r.modele->ChangeLegende("CmdAccesVote", legende);
+void OuvreurFenetres::EtatVote(bool existe, bool enCours) {
+    passerelle_.VersMoteur([&r = robot_, existe, enCours] {
+        if (r.modele) r.modele->MontreVote(existe, enCours);
     });
 }
 

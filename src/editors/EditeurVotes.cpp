@@ -20,9 +20,6 @@ const char* const kSqlComptes = "SELECT choix, COUNT(*) FROM Votants GROUP BY ch
 EditeurVotes::EditeurVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues)
     : base_(baseVotes), sondage_(sondage), bouton_(bouton), dialogues_(dialogues) {}
 
-std::string EditeurVotes::LegendeAcceder() { return "  Accéder  "_cp; }
-std::string EditeurVotes::LegendeCreer() { return "Créer nouveau"_cp; }
-
 std::string EditeurVotes::PourCent(long compte, long total) {
     // Whole numbers: 29 votes of 100 are 29 %, which a floating-point division would make 28.
     const long long p = total > 0 ? static_cast<long long>(compte) * 100 / total : 0;
@@ -90,7 +87,7 @@ bool EditeurVotes::ValiderVote_Click(const std::array<std::string, 6>& boites) {
                           "refusé) : son lancement n'a pas pu être enregistré."_cp,
                           vbExclamation + vbOKOnly);
     }
-    bouton_.CmdAccesVote(LegendeAcceder());
+    bouton_.EtatVote(true, sondage_.VoteEnCours);
     return true;
 }
 
@@ -113,10 +110,12 @@ bool EditeurVotes::EcritAvecVote(const char* valeur) {
 
 void EditeurVotes::ArretVote_Click() {
     if (EcritAvecVote("0")) sondage_.VoteEnCours = false;
+    bouton_.EtatVote(true, sondage_.VoteEnCours);
 }
 
 void EditeurVotes::Continuer_Click() {
     if (EcritAvecVote("1")) sondage_.VoteEnCours = true;
+    bouton_.EtatVote(true, sondage_.VoteEnCours);
 }
 
 void EditeurVotes::FermerSansValider_Click() {
@@ -133,7 +132,7 @@ void EditeurVotes::FermerSansValider_Click() {
         }
     }
     if (EcritAvecVote("0")) sondage_.VoteEnCours = false;
-    bouton_.CmdAccesVote(sondage_.LitObjetVote() ? LegendeAcceder() : LegendeCreer());
+    bouton_.EtatVote(sondage_.LitObjetVote().has_value(), sondage_.VoteEnCours);
 }
 
 } // namespace zq

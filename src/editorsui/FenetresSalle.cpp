@@ -183,6 +183,7 @@ FenetreAideQuestionPiege::FenetreAideQuestionPiege(QWidget* parent) : QWidget(pa
 
 FenetreInstructionsMod::FenetreInstructionsMod(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("InstructionsMod");
+    setWindowTitle(QString::fromUtf8("Instructions de la modération participative"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* Image5 = new LabelCliquable(this);
     Image5->setObjectName("Image5");

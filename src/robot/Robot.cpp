@@ -177,7 +177,11 @@ void Robot::CreeModele() {
 }
 
 void Robot::InitialiseConnexion() {
-    if (modele) modele->MetTitre();
+    if (modele) {
+        modele->MetTitre();
+        // The settings window's handle goes in the report below, before the window loads.
+        modele->CreeFenetre();
+    }
     lienServeur.EnvoiHandles();
     if (jeux) {
         jeux->blagues.Reinitialise();

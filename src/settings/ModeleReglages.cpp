@@ -40,9 +40,12 @@ int ModeleReglages::Message(const std::string& texte, int style, const std::stri
 
 // ---------------------------------------------------------------- life cycle
 
-void ModeleReglages::Charge() {
-    // The window exists from its load on: the maker's server is told its handle.
+void ModeleReglages::CreeFenetre() {
     if (hWnd_ == 0) hWnd_ = s_.services.fenetres.CreeFenetre(0, kClasseFenetre, titre_);
+}
+
+void ModeleReglages::Charge() {
+    CreeFenetre();
     if (!motsDePasse_.MigreEnClair())
         Message("Erreur ! Le fichier config.ini n'a pas pu être enregistré (disque plein ou accès refusé).\n"
                 "Les mots de passe y restent en clair : ils fonctionnent et seront protégés dès que le fichier "
@@ -80,16 +83,21 @@ void ModeleReglages::Active() {
     j_.quiz.MetQuizPersoEnCours(false);
     if (!(s_.LitObjetVote && s_.LitObjetVote())) {
         s_.vote.MetEnCours(false);
-        controles_.Modifie("Check26").Visible = false;
-        controles_.Modifie("Label39").Visible = false;
         config_.Ecrit("AvecVote", "0");
-        controles_.Modifie("CmdAccesVote").Caption = "Créer nouveau"_cp;
-        for (const char* n : {"Check26", "Label39", "CmdAccesVote"}) controles_.Change(n);
+        MontreVote(false, false);
     }
     s_.BouclesansFAC.SetEnabled(true);
     if (r_.fenetre.QcmAuDemarrage) j_.lanceurs.LanceQcm();
     if (r_.fenetre.QuizAuDemarrage) j_.lanceurs.LanceQuiz();
     s_.ControleConnecte.SetEnabled(true);
+}
+
+void ModeleReglages::MontreVote(bool existe, bool enCours) {
+    for (const char* n : {"Check26", "Label39"}) controles_.Modifie(n).Visible = existe;
+    // The box follows the poll; its own handler would write the key again.
+    controles_.Modifie("Check26").Value = enCours;
+    controles_.Modifie("CmdAccesVote").Caption = existe ? "  Accéder  "_cp : "Créer nouveau"_cp;
+    for (const char* n : {"Check26", "Label39", "CmdAccesVote"}) controles_.Change(n);
 }
 
 bool ModeleReglages::ConfirmeFermeture() {
