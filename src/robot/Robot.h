@@ -191,9 +191,9 @@ private:
     }
     // A refusal of the platform switches the participative moderation off, and the trap question
     // (its box, which disarms an armed trap).
-    void CoupeModerationParticipative() override { modPart.MetHorsService(); }
+    void CoupeModerationParticipative() override { modPart.Coupe(); }
     void QuestionInterditeCoupee() override {
-        if (modele) modele->Coche("Check25", false);
+        if (modele) modele->CoupeQuestionInterdite();
     }
 };
 

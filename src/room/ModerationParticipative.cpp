@@ -209,6 +209,13 @@ bool ModerationParticipative::MetHorsService() {
     return true;
 }
 
+void ModerationParticipative::Coupe() {
+    if (MetHorsService()) return;
+    reglages_.AvecModPart = false;
+    TimerModParticip_->SetEnabled(false);
+    vue_.Actualise();
+}
+
 bool ModerationParticipative::RegleNbVotes(int n) {
     if (!ecrini("NbVoteModPart", Str(n))) return false;
     reglages_.NbVotesSanction = n;

@@ -83,6 +83,9 @@ public:
     bool RegleAction(int index);         // OptionAction_Click: 1 BlockMic, 2 Punish, 3 Kick
     bool RegleRecidive(bool avec);       // OptionPunish1_Click / OptionPunish2_Click
     bool RegleVotesNoirs(bool comptent); // OptionVoteNoir1_Click / OptionVoteNoir2_Click
+    // A refusal of the platform: out of service for the run even when the key cannot be written
+    // (the next refusal cuts it again).
+    void Coupe();
 
     // Room commands, rights already checked. motCle: the upper-cased command without its prefix.
     void ModPart(const std::string& pseudo, bool enService);

@@ -147,6 +147,11 @@ void ModeleReglages::affichereponses_Timer() {
     }
 }
 
+void ModeleReglages::CoupeQuestionInterdite() {
+    controles_.MetValeur("Check25", false);
+    j_.piege.Desarme();
+}
+
 // ---------------------------------------------------------------- pause and panels
 
 // The game controls that a pause takes away, and that Enlever gives back.

@@ -150,6 +150,9 @@ public:
     void FocusBidon() { controles_.Focus("Bidon"); }
     void CalculAleatoireEnCours(bool enCours) { boutons_.CalculAleatoireEnCours(enCours); }
     void MontrePause(const std::string& parQui, const std::string& heure);
+    // The platform refused the trap question, which the line processor switched off and wrote:
+    // the box follows and an armed trap is disarmed.
+    void CoupeQuestionInterdite();
     void FinPause();
 
     const std::string& TitreFenetre() const { return titre_; }

@@ -90,6 +90,13 @@ TEST_F(EditeurModParticipativeTest, AnUnwritableFileIsToldAndChangesNothing) {
     const std::string refus =
         "/msg Owner Erreur ! Le réglage n'a pas pu être enregistré (config.ini) : rien n'a changé."_cp;
     EXPECT_EQ(banc.TextesEnvoyes(), (std::vector<std::string>{refus, refus}));
+
+    // A refusal of the platform cuts the service for the run all the same.
+    reglages.AvecModPart = true;
+    mod.TimerModParticip().SetEnabled(true);
+    mod.Coupe();
+    EXPECT_FALSE(reglages.AvecModPart);
+    EXPECT_FALSE(mod.TimerModParticip().Enabled());
 }
 
 TEST_F(EditeurModParticipativeTest, OutOfRangeIndexesChangeNothing) {
