@@ -20,10 +20,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTextBlock>
 #include <QUdpSocket>
 #include <algorithm>
 #include <map>
@@ -326,6 +328,14 @@ int main(int argc, char** argv) {
         Attends(50);
     }
     phases.Annonce("fin");
+    Attends(200);
+    if (auto* salon = Controle<QPlainTextEdit>(Fenetre("FenetreClientChat"), "texteSalon")) {
+        std::vector<std::string> lignes = client.Lignes();
+        const bool pareil = static_cast<std::size_t>(salon->document()->blockCount()) == lignes.size() &&
+                            salon->document()->lastBlock().text() == VersQString(lignes.back());
+        std::printf("the room window shows %d lines%s\n", salon->document()->blockCount(),
+                    pareil ? ", as the room" : ", NOT as the room");
+    }
 
     std::vector<qint64> tous;
     for (const std::string& phase : phases.Ordre()) {

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 #include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -35,6 +38,8 @@ private:
     // The client changes on the engine's thread too: the window refreshes on its own thread.
     void DemandeRafraichissement();
     void Rafraichit();
+    // The room text: drops the first `retirees` lines shown, then appends `nouvelles`.
+    void MetAJourSalon(std::uint64_t retirees, const std::vector<std::string>& nouvelles);
     void Public();
     void Prive();
     void EntreDansLaSalle();
@@ -53,7 +58,9 @@ private:
     QPushButton* boutonPublic_;
     QPushButton* boutonPrive_;
     QPushButton* boutonEntre_;
-    std::string texteAffiche_;
+    // The room's lines shown, by their numbers in the client: [premiereAffichee_, finAffichee_).
+    std::uint64_t premiereAffichee_ = 0;
+    std::uint64_t finAffichee_ = 0;
     EcranWidgets ecran_;
     std::atomic<bool> rafraichissementDemande_{false};
 };
