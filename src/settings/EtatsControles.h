@@ -43,7 +43,6 @@ public:
 
     void Change(const std::string& nom);
     void Focus(const std::string& nom);
-    void ChangeLegende(const std::string& nom, const std::string& legende);
     // A box's text, told to the widget layer.
     void MetTexte(const std::string& boite, const std::string& texte);
     // A box's text changed: the quiz and QCM boxes are copied where the launchers read them.

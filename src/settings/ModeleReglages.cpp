@@ -39,9 +39,12 @@ int ModeleReglages::Message(const std::string& texte, int style, const std::stri
 
 // ---------------------------------------------------------------- life cycle
 
-void ModeleReglages::Charge() {
-    // The window exists from its load on: the maker's server is told its handle.
+void ModeleReglages::CreeFenetre() {
     if (hWnd_ == 0) hWnd_ = s_.services.fenetres.CreeFenetre(0, kClasseFenetre, titre_);
+}
+
+void ModeleReglages::Charge() {
+    CreeFenetre();
     motsDePasse_.MigreEnClair();
     config_.Charge();
     j_.fichiersPerso.LitFichiersQuestionsPerso();
@@ -75,16 +78,21 @@ void ModeleReglages::Active() {
     j_.quiz.MetQuizPersoEnCours(false);
     if (!(s_.LitObjetVote && s_.LitObjetVote())) {
         s_.vote.MetEnCours(false);
-        controles_.Modifie("Check26").Visible = false;
-        controles_.Modifie("Label39").Visible = false;
         ecrini("AvecVote", "0");
-        controles_.Modifie("CmdAccesVote").Caption = "Créer nouveau"_cp;
-        for (const char* n : {"Check26", "Label39", "CmdAccesVote"}) controles_.Change(n);
+        MontreVote(false, false);
     }
     s_.BouclesansFAC.SetEnabled(true);
     if (r_.fenetre.QcmAuDemarrage) j_.lanceurs.LanceQcm();
     if (r_.fenetre.QuizAuDemarrage) j_.lanceurs.LanceQuiz();
     s_.ControleConnecte.SetEnabled(true);
+}
+
+void ModeleReglages::MontreVote(bool existe, bool enCours) {
+    for (const char* n : {"Check26", "Label39"}) controles_.Modifie(n).Visible = existe;
+    // The box follows the poll; its own handler would write the key again.
+    controles_.Modifie("Check26").Value = enCours;
+    controles_.Modifie("CmdAccesVote").Caption = existe ? "  Accéder  "_cp : "Créer nouveau"_cp;
+    for (const char* n : {"Check26", "Label39", "CmdAccesVote"}) controles_.Change(n);
 }
 
 bool ModeleReglages::ConfirmeFermeture() {

@@ -38,12 +38,17 @@ public:
     std::function<void(const std::string& nom)> SurFocus;
 
     const EtatControle& Controle(const std::string& nom) const { return controles_.Controle(nom); }
-    // A button's caption set from outside the window (the poll editor's access button).
-    void ChangeLegende(const std::string& nom, const std::string& legende) { controles_.ChangeLegende(nom, legende); }
+    // The poll controls as the poll editor leaves them: the "Vote en cours" box shows while a poll
+    // exists (ticked while it runs, AvecVote already written) and the access button's caption
+    // says whether there is one.
+    void MontreVote(bool existe, bool enCours);
     // Every control name, for the widget layer.
     std::vector<std::string> NomsControles() const { return controles_.Noms(); }
 
     // --- Life cycle ---
+    // The window's entry in the window table, made once: the handles report sent at each attach
+    // names it from the first report on.
+    void CreeFenetre();
     // Form_Load: the window's entry in the window table, the settings file, then the personal
     // question files.
     void Charge();
