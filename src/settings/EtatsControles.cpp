@@ -105,6 +105,11 @@ void EtatsControles::Coche(const std::string& boite, bool valeur) {
     CheckClick(boite);
 }
 
+void EtatsControles::MetValeur(const std::string& boite, bool valeur) {
+    Modifie(boite).Value = valeur;
+    Change(boite);
+}
+
 void EtatsControles::CheckClick(const std::string& boite) {
     const auto it = handlers_.find(boite);
     if (it != handlers_.end()) it->second();

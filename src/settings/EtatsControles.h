@@ -51,6 +51,8 @@ public:
     // A check box's handler: what its change runs, as a click does.
     void SurClic(const std::string& boite, std::function<void()> handler);
     void Coche(const std::string& boite, bool valeur);
+    // A box's state as the file holds it, told to the widget layer; its handler does not run.
+    void MetValeur(const std::string& boite, bool valeur);
     // The handler alone (remote update).
     void CheckClick(const std::string& boite);
 

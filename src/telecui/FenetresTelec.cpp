@@ -89,6 +89,7 @@ void MotdePasseTelec::Repond(ChoixMotPasseTelec::Resultat resultat) {
         break;
     case ChoixMotPasseTelec::Resultat::EgalSysteme: ErreurMdp(); break;
     case ChoixMotPasseTelec::Resultat::Accepte: close(); break;
+    case ChoixMotPasseTelec::Resultat::NonEnregistre: break;
     }
 }
 

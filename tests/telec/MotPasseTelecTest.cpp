@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <filesystem>
 
 using namespace zq;
 using namespace zq::test;
@@ -181,6 +182,22 @@ TEST_F(MotPasseTelecTest, FenetreMotDePasse) {
     tape(QString::fromUtf8("Clé-5"));
     EXPECT_EQ(motsDePasse.telec, "Clé-5"_cp);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 1000));
+}
+
+// A folder in place of config.ini: the password is not taken, and the window stays with it typed.
+TEST_F(MotPasseTelecTest, FenetreMotDePasseQueLeFichierRefuse) {
+    std::filesystem::create_directory(Cp1252VersUtf8(appli.Fichier("config.ini")));
+    QWidget reglagesFenetre;
+    QPointer<MotdePasseTelec> f = new MotdePasseTelec(motsDePasse, &reglagesFenetre, 20);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    f->Text1()->setText("nouveau1");
+    QTest::keyClick(f->Text1(), Qt::Key_Return);
+    EXPECT_EQ(motsDePasse.telec, kMotPasse);
+    ASSERT_FALSE(f.isNull());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Text1()->text(), "nouveau1");
+    delete f.data();
 }
 
 TEST_F(MotPasseTelecTest, FenetreDesCodes) {
