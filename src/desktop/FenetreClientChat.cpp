@@ -1,6 +1,8 @@
 #include "desktop/FenetreClientChat.h"
 
+#include "desktop/Placement.h"
 #include "platform/Cp1252.h"
+#include "platform/FinProgramme.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -97,6 +100,9 @@ FenetreClientChat::FenetreClientChat(ClientChat& client, TableFenetres& table, Q
     dispo->addWidget(envoisRobot_, 1);
     dispo->addLayout(ligne);
     resize(640, 520);
+    // Low on the screen: the settings window opens centred, and the typing row must stay in view
+    // when no window manager brings this window back to the front.
+    if (const QScreen* ecran = screen()) move(PositionEnBasAGauche(size(), ecran->availableGeometry()));
 
     ecran_.Associe(client_.hHaut(), this);
     ecran_.Associe(client_.hAdresse(), adresse_);
@@ -216,15 +222,20 @@ void FenetreClientChat::EntreDansLaSalle() {
     client_.Entre(DepuisQString(pseudo_->text().trimmed()));
 }
 
+void FenetreClientChat::SurFermeture(const FinProgramme& fin, std::function<void()> termine) {
+    fin_ = &fin;
+    termine_ = std::move(termine);
+}
+
 void FenetreClientChat::closeEvent(QCloseEvent* evenement) {
+    if (fin_ && fin_->Decidee()) return evenement->accept();
     const auto reponse = QMessageBox::question(
         this, windowTitle(),
         VersQString("Fermer la salle met fin au robot, qui n'a plus où parler. Quitter le programme ?"_cp),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (reponse != QMessageBox::Yes) return evenement->ignore();
     evenement->accept();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    if (termine_) termine_();
 }
 
 } // namespace zq

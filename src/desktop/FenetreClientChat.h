@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,18 @@ class QPushButton;
 
 namespace zq {
 
+class FinProgramme;
+
 class FenetreClientChat : public QWidget {
     Q_OBJECT
 public:
     // The client and its table must outlive the window.
     FenetreClientChat(ClientChat& client, TableFenetres& table, QWidget* parent = nullptr);
     ~FenetreClientChat() override;
+
+    // What a confirmed close does: the end of the program. Once the end is decided (fin), the
+    // window closes without asking: only the operator's own close asks.
+    void SurFermeture(const FinProgramme& fin, std::function<void()> termine);
 
     QWidget* Panneau() const { return panneau_; }
     QPlainTextEdit* TexteSalon() const { return texteSalon_; }
@@ -63,6 +70,8 @@ private:
     std::uint64_t finAffichee_ = 0;
     EcranWidgets ecran_;
     std::atomic<bool> rafraichissementDemande_{false};
+    const FinProgramme* fin_ = nullptr;
+    std::function<void()> termine_;
 };
 
 } // namespace zq

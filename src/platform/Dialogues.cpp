@@ -1,6 +1,29 @@
 #include "platform/Dialogues.h"
 
+#include "platform/Cp1252.h"
+#include "platform/FinProgramme.h"
+
+#include <algorithm>
+
 namespace zq {
+
+namespace {
+
+void SignaleEcriture(Dialogues& dialogues, const std::string& nom, const std::string& suite) {
+    dialogues.MsgBox("Erreur ! Le fichier "_cp + nom +
+                         " n'a pas pu être enregistré (disque plein ou accès refusé).\n"_cp + suite,
+                     vbCritical + vbOKOnly, "Erreur !");
+}
+
+} // namespace
+
+void SignaleEcritureRatee(Dialogues& dialogues, const std::string& nom) {
+    SignaleEcriture(dialogues, nom, "Rien n'a été changé : votre saisie est gardée."_cp);
+}
+
+void SignaleEcritureAnnulee(Dialogues& dialogues, const std::string& nom) {
+    SignaleEcriture(dialogues, nom, "Rien n'a été changé : la valeur enregistrée est remise."_cp);
+}
 
 std::vector<int> ReponsesDuStyle(int style) {
     switch (style & 7) {
@@ -16,6 +39,25 @@ std::vector<int> ReponsesDuStyle(int style) {
 std::size_t RangParDefaut(int style, std::size_t n) {
     const auto rang = static_cast<std::size_t>((style >> 8) & 3);
     return rang < n ? rang : 0;
+}
+
+int Dialogues::MsgBox(const std::string& texte, int style, const std::string& titre) {
+    if (FinDecidee()) return ReponseNeutre(style);
+    return MontreModal(texte, style, titre);
+}
+
+void Dialogues::Notifie(const std::string& texte, int style, const std::string& titre) {
+    if (FinDecidee()) return;
+    MontreSansBloquer(texte, style, titre);
+}
+
+bool Dialogues::FinDecidee() const { return fin_ && fin_->Decidee(); }
+
+int ReponseNeutre(int style) {
+    const auto reponses = ReponsesDuStyle(style);
+    for (const int r : {vbCancel, vbNo})
+        if (std::find(reponses.begin(), reponses.end(), r) != reponses.end()) return r;
+    return reponses.front();
 }
 
 int PremierBouton(int style) { return ReponsesDuStyle(style).front(); }

@@ -6,8 +6,6 @@
 #include "platform/Fichiers.h"
 #include "telec/ContenusTelec.h"
 
-#include <QCoreApplication>
-
 namespace zq {
 
 Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
@@ -79,8 +77,8 @@ Telec::Telec(Robot& r)
       miseAJour(reglages, r.services.hasard),
       contenus(r.droits, *r.scores, r.textes, r.reglagesFenetre.CommandesDemarrage,
                AppelsContenus{[&r] { r.annonces.LitAnnonces(); }, [&r] { r.accueil.LitSalutsPerso(); },
-                              [&r] { r.jeux->questions.PasseSansNumQuest(); },
-                              [&r] { r.jeux->questions.PasseAvecNumQuest(); }}),
+                              [&r] { return r.jeux->questions.PasseSansNumQuest(); },
+                              [&r] { return r.jeux->questions.PasseAvecNumQuest(); }}),
       lien(r.plateforme.socketTelec, r.services.dialogues, r.reglages,
            CiblesTelec{motsDePasse, miseAJour, contenus, *r.scores, r.sortie, r.textes},
            ParametresTelec::Depuis(r.installation)),
@@ -91,8 +89,11 @@ CodesTelec Telec::Codes() const { return CodesTelec{idRobot, lien.IPLocaleTelec(
 bool Robot::Charge() {
     const std::string appli = CheminAppli();
     GestionInstance(plateforme.processus).FermeAutresInstances();
-    // No other copy writes now: what an interrupted write left behind goes.
-    EffaceRestesDuDossier(appli);
+    // No other copy writes now: what an interrupted write of one of the robot's own files left
+    // behind goes. Other files' leftovers go when the robot next writes that file.
+    EffaceRestesDuDossier(appli, {"config.ini", "rights.txt", "annonces.txt", "msgaccueil.txt", "msgperso.txt",
+                                  "salutperso.txt", "francais.lng", "Quiz.txt", "qcm.txt", "QuestPers.txt",
+                                  "fouras.txt", "maths.txt", "words.txt", "humour.txt"});
 
     std::unique_ptr<BaseDonnees> baseScores;
     const std::pair<const char*, std::unique_ptr<BaseDonnees>*> bases[] = {
@@ -155,8 +156,7 @@ void Robot::CreeModele() {
                      j.blagues, j.piege, j.motus, vueJeux, j.vueMini, j.vueMotus},
         SalleReglages{services, sortie, textes, etat, poignees, veille, plateforme.son, annonces.annonce(),
                       modPart.TimerModParticip(), lecture.BouclesansFAC(), veilleChat.ControleConnecte(), veilleChat,
-                      *sondage, [this] { return sondage->LitObjetVote(); },
-                      [this](const std::string& t) { lienServeur.EnvoiSocket(t); }, installation.IdRobot(),
+                      *sondage, [this] { return sondage->LitObjetVote(); }, [this] { Ferme(); },
                       accueil.FichierSonEntree},
         AppelsReglages{[this](const std::string& nom, bool modal) {
                            if (OuvreFenetre) OuvreFenetre(nom, modal);
@@ -165,16 +165,19 @@ void Robot::CreeModele() {
                        [] { ContenusTelec::CreeExempleMsgAccueil(); },
                        [] { ContenusTelec::CreeExempleMsgAccueilPers(); },
                        [] { ContenusTelec::CreeExempleMsgPers(); },
-                       [] {
-                           QMetaObject::invokeMethod(
-                               QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                       [this] {
+                           if (TermineProgramme) TermineProgramme();
                        },
                        {}});
     vuesModele = std::make_unique<VuesReglages>(vueJeux, j.vueMini, j.vueMotus, j.vuePause, *modele);
 }
 
 void Robot::InitialiseConnexion() {
-    if (modele) modele->MetTitre();
+    if (modele) {
+        modele->MetTitre();
+        // The settings window's handle goes in the report below, before the window loads.
+        modele->CreeFenetre();
+    }
     lienServeur.EnvoiHandles();
     if (jeux) {
         jeux->blagues.Reinitialise();
@@ -193,6 +196,10 @@ void Robot::InitialiseConnexion() {
     lecture.InitialiseJour();
 }
 
-void Robot::Ferme() { lienServeur.EnvoiSocket(installation.IdRobot() + "Fermeture du robot"); }
+void Robot::Ferme() {
+    if (fermetureAnnoncee_) return;
+    fermetureAnnoncee_ = true;
+    lienServeur.EnvoiSocket(installation.IdRobot() + "Fermeture du robot");
+}
 
 } // namespace zq

@@ -83,7 +83,7 @@ TEST(ListesSuivies, LeScoreChangeNeRedessineQueSaLigne) {
     auto scores = ScoresNeufs(appli, banc);
     for (const char* p : {"Anne", "Bruno", "Cathy"}) scores->EnregistreScore(p, 5);
     scores->EnregistreScoreMotus("Bruno", 3);
-    EditeurScores editeur(*scores);
+    EditeurScores editeur(*scores, banc.dialogues);
     Miroir general, motus;
     const auto prend = [&] {
         general.Prend(editeur.PrendChangements(EditeurScores::Liste::Scores));
