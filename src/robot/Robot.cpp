@@ -72,7 +72,7 @@ Jeux::Jeux(Robot& r)
 }
 
 Telec::Telec(Robot& r)
-    : motsDePasse(*r.modele, r.reglagesFenetre),
+    : motsDePasse(r.modele->MotsDePasse()),
       reglages(*r.modele,
                SourcesTelec{r.jeux->lanceurs, r.jeux->questions, r.reglagesJeux, r.jeux->qcm, r.jeux->quiz,
                             r.jeux->fouras, r.jeux->mots, r.jeux->maths, r.jeux->motus, r.etat, r.reglagesLien}),
@@ -81,7 +81,7 @@ Telec::Telec(Robot& r)
                AppelsContenus{[&r] { r.annonces.LitAnnonces(); }, [&r] { r.accueil.LitSalutsPerso(); },
                               [&r] { r.jeux->questions.PasseSansNumQuest(); },
                               [&r] { r.jeux->questions.PasseAvecNumQuest(); }}),
-      lien(r.plateforme.socketTelec, r.services.dialogues, r.reglages,
+      lien(r.plateforme.socketTelec, r.services, r.reglages,
            CiblesTelec{motsDePasse, miseAJour, contenus, *r.scores, r.sortie, r.textes},
            ParametresTelec::Depuis(r.installation)),
       idRobot(r.installation.IdRobot()) {}

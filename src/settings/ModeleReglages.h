@@ -117,21 +117,7 @@ public:
     void Bouton_Click(const std::string& bouton);
 
     // --- Passwords ---
-    // The remote-control password window stores a new password (already checked there).
-    void EnregistreMotPasseTelec(const std::string& texte) { motsDePasse_.EnregistreTelec(texte); }
-    // An empty text clears the system password.
-    void EnregistreMotPasseSysteme(const std::string& texte) { motsDePasse_.EnregistreSysteme(texte); }
-    bool VerifieMotPasseTelec(const std::string& texte) const { return motsDePasse_.VerifieTelec(texte); }
-    // Compared without regard to case.
-    bool VerifieMotPasseSysteme(const std::string& texte) const { return motsDePasse_.VerifieSysteme(texte); }
-    // The same carried by a request from source (an address and port, a nickname), checked
-    // through the guard.
-    VerdictMotDePasse ControleMotPasseTelec(const std::string& texte, const std::string& source) {
-        return motsDePasse_.ControleTelec(texte, source);
-    }
-    VerdictMotDePasse ControleMotPasseSysteme(const std::string& texte, const std::string& source) {
-        return motsDePasse_.ControleSysteme(texte, source);
-    }
+    MotsDePasseReglages& MotsDePasse() { return motsDePasse_; }
 
     // What the engine's views report (the robot connects them): the game buttons changed,
     // the focus goes to Bidon, the random table is being computed, a pause starts or ends.

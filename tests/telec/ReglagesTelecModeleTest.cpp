@@ -1,4 +1,5 @@
 #include "telec/ReglagesTelecModele.h"
+#include "editors/PetitsReglages.h"
 #include "settings/BancReglages.h"
 #include "settings/MotDePasse.h"
 #include "telec/BancTelec.h"
@@ -301,11 +302,11 @@ TEST_F(ReglagesTelecModeleTest, NumerotationDesQuestions) {
 TEST_F(ReglagesTelecModeleTest, MotsDePasseParLeModele) {
     using V = VerdictMotDePasse;
     auto& m = Charge();
-    MotsDePasseModele mdp{m, banc.fenetre};
-    // Each entry from a port of its own: a wrong one makes its source wait.
-    int port = 0;
-    const auto source = [&] { return "127.0.0.1:" + std::to_string(++port); };
-    const auto entre = [&](const std::string& saisie) { return mdp.ControleTelec(saisie, source()); };
+    MotsDePasseModele mdp{m.MotsDePasse()};
+    // Each entry from a host of its own: a wrong one makes its host wait.
+    int hote = 0;
+    const auto source = [&] { return "127.0.0." + std::to_string(++hote); };
+    const auto entre = [&](const std::string& saisie) { return mdp.ControleTelec(saisie, source(), true); };
     EXPECT_EQ(entre(""), V::Faux);
     EXPECT_EQ(entre("secret1"), V::Faux);
     EXPECT_FALSE(mdp.SystemeDefini());
@@ -330,16 +331,47 @@ TEST_F(ReglagesTelecModeleTest, MotsDePasseParLeModele) {
     banc.fenetre.MotPasseTelec.clear();
     EXPECT_EQ(entre("autre22"), V::Faux);
 
-    m.EnregistreMotPasseSysteme("Maitre1");
+    // The system password, stored as its window stores it.
+    DialoguesScriptes dialogues;
+    ASSERT_TRUE(EditeurMotPasseSysteme(m.MotsDePasse(), dialogues).Valide("Maitre1"));
     EXPECT_TRUE(mdp.SystemeDefini());
     EXPECT_TRUE(mdp.VerifieSysteme("MAITRE1"));
     EXPECT_TRUE(mdp.VerifieSysteme("maitre1"));
     EXPECT_FALSE(mdp.VerifieSysteme("maitre2"));
-    EXPECT_EQ(mdp.ControleSysteme("maitre1", source()), V::Bon);
-    EXPECT_EQ(mdp.ControleSysteme("maitre2", source()), V::Faux);
+    EXPECT_EQ(mdp.ControleSysteme("maitre1", source(), false), V::Bon);
+    EXPECT_EQ(mdp.ControleSysteme("maitre2", source(), false), V::Faux);
     // The password window refuses the system password as remote password.
     EXPECT_EQ(ChoixMotPasseTelec(mdp).Valide("maitre1"), ChoixMotPasseTelec::Resultat::EgalSysteme);
     EXPECT_TRUE(banc.fenetre.MotPasseTelec.empty());
+}
+
+TEST_F(ReglagesTelecModeleTest, LaSalleNAttendPasDerriereLaTelecommande) {
+    using V = VerdictMotDePasse;
+    // The digest as config.ini keeps it: after a start only the slow digest knows the password.
+    banc.Pose("MdpSyst", EmpreinteMotPasseSysteme("Maitre1"));
+    auto& mdp = Charge().MotsDePasse();
+    // Wrong "FAC" passwords from the remote control take every slow check it is allowed.
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(mdp.ControleSysteme("faux", "127.0.0." + std::to_string(n), true), V::Faux);
+    EXPECT_EQ(mdp.ControleSysteme("maitre1", "127.0.0.9", true), V::Differe);
+    // The room has its own: the right password typed there is checked, and known from then on.
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE1", "Boss"), V::Bon);
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE2", "Opi"), V::Faux);
+    EXPECT_EQ(mdp.ControleSysteme("maitre1", "127.0.0.9", false), V::Bon);
+}
+
+TEST_F(ReglagesTelecModeleTest, LaSalleDitDeRetaperQuandElleNePeutVerifier) {
+    using V = VerdictMotDePasse;
+    banc.Pose("MdpSyst", EmpreinteMotPasseSysteme("Maitre1"));
+    auto& mdp = Charge().MotsDePasse();
+    // Two wrong ones use the room's slow checks; the right one cannot be told now (the
+    // dispatcher answers that the command must be typed again), nor can one from a nickname
+    // that just gave a wrong one.
+    EXPECT_EQ(mdp.ControleSystemeSalle("FAUX1", "Opi"), V::Faux);
+    EXPECT_EQ(mdp.ControleSystemeSalle("FAUX2", "Max"), V::Faux);
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE1", "Boss"), V::Differe);
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE1", "Opi"), V::Ignore);
+    banc.m.b.banc.horloge.Avance(500);
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE1", "Boss"), V::Bon);
 }
 
 // The remote-control link on real UDP over 127.0.0.1, in front of the model.
@@ -349,7 +381,7 @@ struct TelecSurLeModele : ReglagesTelecModeleTest {
         parametres.CleTrames = test::kCleTelec;
         parametres.Ports = {premier, premier + 4};
         lien = std::make_unique<LienTelec>(
-            socket, banc.Dialogues(), banc.salle,
+            socket, banc.m.b.banc.services, banc.salle,
             CiblesTelec{motsDePasse, maj, contenus, *banc.m.b.scores, banc.m.b.banc.sortie, banc.m.b.banc.textes},
             parametres);
         EXPECT_TRUE(lien->InitSockTel());
