@@ -15,12 +15,14 @@ class MotsDePasseReglages {
 public:
     MotsDePasseReglages(ReglagesFenetre& fenetre, const Horloge& horloge);
 
-    // Older files hold the passwords in clear: they are digested in place.
-    void MigreEnClair();
-    // The remote-control password window stores a new password (already checked there).
-    void EnregistreTelec(const std::string& texte);
-    // The system password window stores a new password; an empty text clears it. False when
-    // config.ini could not be written: nothing changed.
+    // Older files hold the passwords in clear: they are digested in place, and memory holds the
+    // digests. False when the file could not be written (the passwords still work for the run).
+    bool MigreEnClair();
+    // The remote-control password window stores a new password (already checked there). False,
+    // with nothing changed, when config.ini could not be written.
+    bool EnregistreTelec(const std::string& texte);
+    // The system password window stores a new password; an empty text clears it. False, with
+    // nothing changed, when config.ini could not be written.
     bool EnregistreSysteme(const std::string& texte);
     bool SystemeDefini() const;
     // Compared without regard to case.

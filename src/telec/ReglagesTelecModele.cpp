@@ -18,6 +18,12 @@ void ReglagesTelecModele::ChangeBoite(std::string_view nom, const std::string& t
     modele_.ChangeTempo(std::string(nom), texte, valeur);
 }
 
+std::string ReglagesTelecModele::CleConfig(std::string_view nom) const { return modele_.CleConfig(std::string(nom)); }
+
+bool ReglagesTelecModele::EcritConfig(const std::vector<std::pair<std::string, std::string>>& cles) {
+    return modele_.EcritConfig(cles);
+}
+
 bool ReglagesTelecModele::ValeurPermise(std::string_view nom, int valeur) const {
     return modele_.ValeurTempoPermise(std::string(nom), valeur);
 }

@@ -45,6 +45,8 @@ public:
     void CocheCase(std::string_view nom, int valeur) override;
     std::string TexteBoite(std::string_view nom) const override;
     void ChangeBoite(std::string_view nom, const std::string& texte, int valeur) override;
+    std::string CleConfig(std::string_view nom) const override;
+    bool EcritConfig(const std::vector<std::pair<std::string, std::string>>& cles) override;
     bool ValeurPermise(std::string_view nom, int valeur) const override;
     std::string Legende(std::string_view bouton) const override;
 
@@ -71,14 +73,14 @@ private:
 // The settings window's passwords, as the remote control checks them.
 class MotsDePasseModele final : public MotsDePasseTelec {
 public:
-    explicit MotsDePasseModele(MotsDePasseReglages& motsDePasse) : m_(motsDePasse) {}
+    explicit MotsDePasseModele(ModeleReglages& modele) : modele_(modele), m_(modele.MotsDePasse()) {}
 
     bool EcouteTelec(const std::string& hote) override { return m_.EcouteTelec(hote); }
     bool HoteConnu(const std::string& hote) const override { return m_.HoteConnu(hote); }
     VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& hote, bool lent) override {
         return m_.ControleTelec(saisie, hote, lent);
     }
-    void EnregistreTelec(const std::string& texte) override { m_.EnregistreTelec(texte); }
+    bool EnregistreTelec(const std::string& texte) override { return modele_.EnregistreMotPasseTelec(texte); }
     bool SystemeDefini() const override { return m_.SystemeDefini(); }
     VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& hote, bool lent) override {
         return m_.ControleSysteme(saisie, hote, lent);
@@ -86,6 +88,7 @@ public:
     bool VerifieSysteme(const std::string& saisie) const override { return m_.VerifieSysteme(saisie); }
 
 private:
+    ModeleReglages& modele_;
     MotsDePasseReglages& m_;
 };
 

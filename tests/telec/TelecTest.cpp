@@ -219,7 +219,7 @@ protected:
     }
 
     BancReglages reglages;
-    MotsDePasseModele modele{reglages.Modele().MotsDePasse()};
+    MotsDePasseModele modele{reglages.Modele()};
     const std::string kick = "REPPHRASEKICK" + banc.textes.Q(33);
 
 private:
