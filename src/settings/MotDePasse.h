@@ -62,8 +62,8 @@ enum class VerdictMotDePasse {
 // - the slow digest, needed only while a password is not known in memory, runs at most twice a
 //   second, two in a row.
 // Failing sources are remembered up to a bound; one still waiting is never forgotten to make
-// room: a newcomer finding no room is not heard. (With ten failures a second and waits of at most
-// 64 s, fewer than 700 sources wait at once.)
+// room: a newcomer finding no room is not heard. (With ten failures a second from strangers, waits
+// of at most 64 s and a few hundred known sources, far fewer than the bound wait at once.)
 class GardeMotsDePasse {
 public:
     static constexpr std::size_t kSourcesMax = 4096;
