@@ -7,6 +7,10 @@
 
 #include <QWidget>
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -17,12 +21,18 @@ class QPushButton;
 
 namespace zq {
 
+class FinProgramme;
+
 class FenetreClientChat : public QWidget {
     Q_OBJECT
 public:
     // The client and its table must outlive the window.
     FenetreClientChat(ClientChat& client, TableFenetres& table, QWidget* parent = nullptr);
     ~FenetreClientChat() override;
+
+    // What a confirmed close does: the end of the program. Once the end is decided (fin), the
+    // window closes without asking: only the operator's own close asks.
+    void SurFermeture(const FinProgramme& fin, std::function<void()> termine);
 
     QWidget* Panneau() const { return panneau_; }
     QPlainTextEdit* TexteSalon() const { return texteSalon_; }
@@ -35,6 +45,8 @@ private:
     // The client changes on the engine's thread too: the window refreshes on its own thread.
     void DemandeRafraichissement();
     void Rafraichit();
+    // The room text: drops the first `retirees` lines shown, then appends `nouvelles`.
+    void MetAJourSalon(std::uint64_t retirees, const std::vector<std::string>& nouvelles);
     void Public();
     void Prive();
     void EntreDansLaSalle();
@@ -53,9 +65,13 @@ private:
     QPushButton* boutonPublic_;
     QPushButton* boutonPrive_;
     QPushButton* boutonEntre_;
-    std::string texteAffiche_;
+    // The room's lines shown, by their numbers in the client: [premiereAffichee_, finAffichee_).
+    std::uint64_t premiereAffichee_ = 0;
+    std::uint64_t finAffichee_ = 0;
     EcranWidgets ecran_;
     std::atomic<bool> rafraichissementDemande_{false};
+    const FinProgramme* fin_ = nullptr;
+    std::function<void()> termine_;
 };
 
 } // namespace zq

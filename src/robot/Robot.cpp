@@ -6,8 +6,6 @@
 #include "platform/Fichiers.h"
 #include "telec/ContenusTelec.h"
 
-#include <QCoreApplication>
-
 namespace zq {
 
 Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
@@ -72,16 +70,15 @@ Jeux::Jeux(Robot& r)
 }
 
 Telec::Telec(Robot& r)
-    : motsDePasse(*r.modele, r.reglagesFenetre),
-      reglages(*r.modele,
-               SourcesTelec{r.jeux->lanceurs, r.jeux->questions, r.reglagesJeux, r.jeux->qcm, r.jeux->quiz,
-                            r.jeux->fouras, r.jeux->mots, r.jeux->maths, r.jeux->motus, r.etat, r.reglagesLien}),
+    : motsDePasse(*r.modele), reglages(*r.modele, SourcesTelec{r.jeux->lanceurs, r.jeux->questions, r.reglagesJeux,
+                                                               r.jeux->qcm, r.jeux->quiz, r.jeux->fouras, r.jeux->mots,
+                                                               r.jeux->maths, r.jeux->motus, r.etat, r.reglagesLien}),
       miseAJour(reglages, r.services.hasard),
       contenus(r.droits, *r.scores, r.textes, r.reglagesFenetre.CommandesDemarrage,
                AppelsContenus{[&r] { r.annonces.LitAnnonces(); }, [&r] { r.accueil.LitSalutsPerso(); },
                               [&r] { return r.jeux->questions.PasseSansNumQuest(); },
                               [&r] { return r.jeux->questions.PasseAvecNumQuest(); }}),
-      lien(r.plateforme.socketTelec, r.services.dialogues, r.reglages,
+      lien(r.plateforme.socketTelec, r.services, r.reglages,
            CiblesTelec{motsDePasse, miseAJour, contenus, *r.scores, r.sortie, r.textes},
            ParametresTelec::Depuis(r.installation)),
       idRobot(r.installation.IdRobot()) {}
@@ -158,8 +155,7 @@ void Robot::CreeModele() {
                      j.blagues, j.piege, j.motus, vueJeux, j.vueMini, j.vueMotus},
         SalleReglages{services, sortie, textes, etat, poignees, veille, plateforme.son, annonces.annonce(),
                       modPart.TimerModParticip(), lecture.BouclesansFAC(), veilleChat.ControleConnecte(), veilleChat,
-                      *sondage, [this] { return sondage->LitObjetVote(); },
-                      [this](const std::string& t) { lienServeur.EnvoiSocket(t); }, installation.IdRobot(),
+                      *sondage, [this] { return sondage->LitObjetVote(); }, [this] { Ferme(); },
                       accueil.FichierSonEntree},
         AppelsReglages{[this](const std::string& nom, bool modal) {
                            if (OuvreFenetre) OuvreFenetre(nom, modal);
@@ -168,9 +164,8 @@ void Robot::CreeModele() {
                        [] { ContenusTelec::CreeExempleMsgAccueil(); },
                        [] { ContenusTelec::CreeExempleMsgAccueilPers(); },
                        [] { ContenusTelec::CreeExempleMsgPers(); },
-                       [] {
-                           QMetaObject::invokeMethod(
-                               QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                       [this] {
+                           if (TermineProgramme) TermineProgramme();
                        },
                        {}});
     vuesModele = std::make_unique<VuesReglages>(vueJeux, j.vueMini, j.vueMotus, j.vuePause, *modele);
@@ -200,6 +195,10 @@ void Robot::InitialiseConnexion() {
     lecture.InitialiseJour();
 }
 
-void Robot::Ferme() { lienServeur.EnvoiSocket(installation.IdRobot() + "Fermeture du robot"); }
+void Robot::Ferme() {
+    if (fermetureAnnoncee_) return;
+    fermetureAnnoncee_ = true;
+    lienServeur.EnvoiSocket(installation.IdRobot() + "Fermeture du robot");
+}
 
 } // namespace zq
