@@ -41,10 +41,10 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
         FenetreQuestions::Ouvre(nom == "QcmEdit" ? FenetreQuestions::Genre::Qcm : FenetreQuestions::Genre::Quiz,
                                 dialogues, *reglages_, passerelle_);
     } else if (nom == "scoresedit") {
-        passerelle_.VersMoteur([this, &r, p = passerelle_, fenetre = QPointer<QWidget>(reglages_)] {
+        passerelle_.VersMoteur([this, &r, d = &dialogues, p = passerelle_, fenetre = QPointer<QWidget>(reglages_)] {
             if (!r.scores) return;
-            p.VersGui(nullptr, [this, fenetre, scores = r.scores.get()] {
-                if (fenetre) Montre(new FenetreScores(*scores, reglages_, nullptr, passerelle_));
+            p.VersGui(nullptr, [this, d, fenetre, scores = r.scores.get()] {
+                if (fenetre) Montre(new FenetreScores(*scores, *d, reglages_, nullptr, passerelle_));
             });
         });
     } else if (nom == "numtelec") {
@@ -96,8 +96,8 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
         CentreFenetre(*raisonKick_, *reglages_);
         raisonKick_->show();
     } else if (nom == "ModParticipative") {
-        auto* moderation =
-            FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, *reglages_, passerelle_);
+        auto* moderation = FenetreModParticipative::Ouvre(r.modPart, r.reglagesModPart, r.vueModPart, dialogues,
+                                                          *reglages_, passerelle_);
         // 200 and 100 twips right of and below the settings window's corner.
         moderation->move(reglages_->frameGeometry().topLeft() + QPoint(13, 7));
         QObject::connect(moderation, &FenetreModParticipative::InstructionsDemandees, moderation,
@@ -134,7 +134,7 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
         // One being closed goes; a new one opens.
         if (!message_ || message_->isHidden()) {
             message_ =
-                new FenetreMessage(r.services.sommeil,
+                new FenetreMessage(r.services.sommeil, r.services.minuteries,
                                    AppelsMessageSupport{[&r](const std::string& t) { r.lienServeur.EnvoiSocket(t); },
                                                         [&r] { r.lienServeur.MessageTransmis = false; }},
                                    nullptr, passerelle_);
@@ -170,9 +170,9 @@ void OuvreurFenetres::MessageTransmis() {
     if (message_) message_->MessageTransmis();
 }
 
-void OuvreurFenetres::CmdAccesVote(const std::string& legende) {
-    passerelle_.VersMoteur([&r = robot_, legende] {
-        if (r.modele) r.modele->ChangeLegende("CmdAccesVote", legende);
+void OuvreurFenetres::EtatVote(bool existe, bool enCours) {
+    passerelle_.VersMoteur([&r = robot_, existe, enCours] {
+        if (r.modele) r.modele->MontreVote(existe, enCours);
     });
 }
 

@@ -32,7 +32,7 @@ public:
     void MessageTransmis();
 
 private:
-    void CmdAccesVote(const std::string& legende) override;
+    void EtatVote(bool existe, bool enCours) override;
     template <typename F>
     void Montre(F* fenetre);
     // Shows and raises the open window of that form name, if any.

@@ -44,8 +44,11 @@ Principale::Principale(Robot& robot, Passerelle passerelle, QWidget* parent)
     miseOwner->addWidget(valide);
     frameInterroOwner_->setVisible(false);
     passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), p = passerelle_] {
-        p.VersGui(garde,
-                  [this, manquant = PremierOwner::OwnerManquant()] { frameInterroOwner_->setVisible(manquant); });
+        p.VersGui(garde, [this, manquant = PremierOwner::OwnerManquant()] {
+            frameInterroOwner_->setVisible(manquant);
+            // The wrapped notice gets the height it needs at the window's width.
+            adjustSize();
+        });
     });
 
     // The support message and the scores editor open from here, over this window.
@@ -115,7 +118,11 @@ void Principale::editscores_Click() { ouvreur_->Ouvre("scoresedit", false); }
 void Principale::ValidePseudoOwner_Click() {
     passerelle_.VersMoteur([this, garde = QPointer<QObject>(this), &r = robot_, p = passerelle_,
                             pseudo = DepuisQString(pseudoowner_->text())] {
-        if (r.premierOwner.ValidePseudoOwner(pseudo)) p.VersGui(garde, [this] { frameInterroOwner_->hide(); });
+        if (r.premierOwner.ValidePseudoOwner(pseudo))
+            p.VersGui(garde, [this] {
+                frameInterroOwner_->hide();
+                adjustSize();
+            });
     });
 }
 

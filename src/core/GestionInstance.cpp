@@ -27,16 +27,13 @@ std::string NomEngine(std::string nom) {
 
 std::string GestionInstance::NomExecutableFenetre(long /*handle*/) {
     pidCourant_ = table_.PidCourant();
-    if (const auto liste = table_.Liste()) {
-        for (const auto& p : *liste) {
-            if (p.pid != pidCourant_) continue;
-            return NomEngine(p.nomExe);
-        }
-    }
+    if (const auto moi = Moi()) return NomEngine(moi->nomExe);
     return "[Pas d'exécutable trouvé]"_cp;
 }
 
-std::optional<InfoProcessus> GestionInstance::Moi() const { return table_.Info(table_.PidCourant()); }
+// Told by the file our program was loaded from, not by our executable: run through the dynamic
+// loader, that executable is the loader, which every other program run through it shares.
+std::optional<InfoProcessus> GestionInstance::Moi() const { return table_.Programme(); }
 
 bool GestionInstance::EstUneCopie(const InfoProcessus& p, const InfoProcessus& moi) const {
     if (p.uid != moi.uid) return false;
@@ -55,7 +52,9 @@ void GestionInstance::ListeProcessusMemeNom(const std::string& nom) {
     for (const auto& p : *liste) {
         if (nbInstances_ == MaxInstances) break;
         // The exact name, not a prefix: another program whose name begins with ours is not a copy.
-        if (NomEngine(p.nomExe) != nom || !EstUneCopie(p, *moi)) continue;
+        // A process is a copy by its own executable only: one run through the loader or an
+        // interpreter is never matched. This process is listed however it was started.
+        if (p.pid != moi->pid && (NomEngine(p.nomExe) != nom || !EstUneCopie(p, *moi))) continue;
         pidsInstances_[static_cast<std::size_t>(nbInstances_++)] = p.pid;
     }
 }

@@ -18,8 +18,8 @@ public:
     // Ends every other running copy of this program. The window handle is not used: our windows
     // all belong to this process.
     void FermeAutresInstances(long handle = 0);
-    // The executable name of this process, or "[Pas d'exécutable trouvé]" when it is not listed.
-    // Sets PidCourant.
+    // The name of the file this program was loaded from, or "[Pas d'exécutable trouvé]" when it
+    // cannot be told (nothing is then ended). Sets PidCourant.
     std::string NomExecutableFenetre(long handle = 0);
     // Lists the running copies of this program that carry this executable name (oldest first,
     // at most MaxInstances).
@@ -34,8 +34,8 @@ public:
     int NbInstances() const { return nbInstances_; }
 
 private:
-    // A copy: run by the same user, from the same executable file as ours or from the same path
-    // (its file replaced since it started).
+    // A copy: run by the same user, from the same executable file as our program's or from the same
+    // path (its file replaced since it started).
     bool EstUneCopie(const InfoProcessus& p, const InfoProcessus& moi) const;
     std::optional<InfoProcessus> Moi() const;
 

@@ -1,6 +1,9 @@
 #include "desktop/BoiteMessage.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
+
+#include <QAbstractButton>
 
 #include <vector>
 
@@ -22,6 +25,18 @@ QMessageBox::StandardButton BoutonQt(int reponse) {
 
 } // namespace
 
+QString TexteBouton(int reponse) {
+    switch (reponse) {
+    case vbCancel: return QStringLiteral("Annuler");
+    case vbAbort: return QStringLiteral("Abandonner");
+    case vbRetry: return VersQString("Réessayer"_cp);
+    case vbIgnore: return QStringLiteral("Ignorer");
+    case vbYes: return QStringLiteral("Oui");
+    case vbNo: return QStringLiteral("Non");
+    default: return QStringLiteral("OK");
+    }
+}
+
 QMessageBox::Icon IconeDuStyle(int style) {
     switch (style & 0x70) {
     case vbCritical: return QMessageBox::Critical;
@@ -37,6 +52,9 @@ int ExecuteBoite(QMessageBox& boite, int style) {
     QMessageBox::StandardButtons ensemble;
     for (const int r : reponses) ensemble |= BoutonQt(r);
     boite.setStandardButtons(ensemble);
+    // Their own texts: the boxes speak French whatever translations Qt finds on the machine.
+    for (const int r : reponses)
+        if (QAbstractButton* b = boite.button(BoutonQt(r))) b->setText(TexteBouton(r));
     boite.setDefaultButton(BoutonQt(reponses[RangParDefaut(style, reponses.size())]));
     const auto choisi = static_cast<QMessageBox::StandardButton>(boite.exec());
     for (const int r : reponses)

@@ -5,6 +5,8 @@
 namespace zq {
 
 QMessageBox::Icon IconeDuStyle(int style);
+// The French text of the button that gives a VB answer (vbYes: "Oui").
+QString TexteBouton(int reponse);
 // Puts the style's buttons on the box, runs it modally and returns the VB answer.
 int ExecuteBoite(QMessageBox& boite, int style);
 

@@ -1,5 +1,6 @@
 #include "desktop/FenetreClientChat.h"
 
+#include "desktop/Placement.h"
 #include "platform/Cp1252.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 #include <QVBoxLayout>
@@ -84,6 +86,9 @@ FenetreClientChat::FenetreClientChat(ClientChat& client, TableFenetres& table, Q
     dispo->addWidget(envoisRobot_, 1);
     dispo->addLayout(ligne);
     resize(640, 520);
+    // Low on the screen: the settings window opens centred, and the typing row must stay in view
+    // when no window manager brings this window back to the front.
+    if (const QScreen* ecran = screen()) move(PositionEnBasAGauche(size(), ecran->availableGeometry()));
 
     ecran_.Associe(client_.hHaut(), this);
     ecran_.Associe(client_.hAdresse(), adresse_);

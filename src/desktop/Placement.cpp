@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ QPoint PositionCentree(const QSize& a, const QRect& b, const QPoint& decalage) {
     const int x = b.x() + decalage.x() + (dx >= 0 ? dx / 2 : 0);
     const int y = b.y() + decalage.y() + (dy >= 0 ? dy / 2 : 0);
     return {x, y};
+}
+
+QPoint PositionEnBasAGauche(const QSize& a, const QRect& zone) {
+    return {zone.x(), std::max(zone.y(), zone.y() + zone.height() - a.height())};
 }
 
 QPoint DecalageInterieur(const QRect& cadre, const QSize& interieur) {

@@ -14,6 +14,10 @@ namespace zq {
 // Top-left of a window of size `a` centred over `b` and shifted by `decalage`; where `a` is larger
 // than `b` its edge is aligned with b's instead.
 QPoint PositionCentree(const QSize& a, const QRect& b, const QPoint& decalage = {});
+// Top-left of a window of size `a` in the bottom left corner of `zone` (where it fits). There a
+// window centred on `zone` covers the least of it, and its bottom rows stay free of one that is not
+// taller than the space left below them.
+QPoint PositionEnBasAGauche(const QSize& a, const QRect& zone);
 // The shift to a window's inner area: its left/top plus the width/height its frame takes.
 QPoint DecalageInterieur(const QRect& cadre, const QSize& interieur);
 

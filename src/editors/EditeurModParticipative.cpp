@@ -5,8 +5,9 @@
 namespace zq {
 
 EditeurModParticipative::EditeurModParticipative(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                                                 const VueModParticipative& journal, std::function<void()> quandChange)
-    : moderation_(moderation), reglages_(reglages), journal_(journal) {
+                                                 const VueModParticipative& journal, Dialogues& dialogues,
+                                                 std::function<void()> quandChange)
+    : moderation_(moderation), reglages_(reglages), journal_(journal), dialogues_(dialogues) {
     if (quandChange) suivi_ = journal_.Suit(std::move(quandChange));
 }
 
@@ -21,18 +22,22 @@ CochesModParticipative EditeurModParticipative::Form_Load() const {
     return c;
 }
 
-void EditeurModParticipative::OptionNbVote_Click(int index) {
-    if (index >= 1 && index <= 4) moderation_.RegleNbVotes(index + 1);
+void EditeurModParticipative::Verifie(bool ecrit) {
+    if (!ecrit) SignaleEcritureAnnulee(dialogues_, "config.ini");
 }
 
-void EditeurModParticipative::OptionAction_Click(int index) { moderation_.RegleAction(index); }
+void EditeurModParticipative::OptionNbVote_Click(int index) {
+    if (index >= 1 && index <= 4) Verifie(moderation_.RegleNbVotes(index + 1));
+}
+
+void EditeurModParticipative::OptionAction_Click(int index) { Verifie(moderation_.RegleAction(index)); }
 
 void EditeurModParticipative::OptionPunish_Click(int index) {
-    if (index == 1 || index == 2) moderation_.RegleRecidive(index == 1);
+    if (index == 1 || index == 2) Verifie(moderation_.RegleRecidive(index == 1));
 }
 
 void EditeurModParticipative::OptionVoteNoir_Click(int index) {
-    if (index == 1 || index == 2) moderation_.RegleVotesNoirs(index == 1);
+    if (index == 1 || index == 2) Verifie(moderation_.RegleVotesNoirs(index == 1));
 }
 
 } // namespace zq

@@ -1,6 +1,7 @@
 #pragma once
 // The participative-moderation settings window's logic: which options show the running settings,
 // and the option clicks, which go to the same setters as the owners' "!" commands.
+#include "platform/Dialogues.h"
 #include "room/ModerationParticipative.h"
 
 #include <functional>
@@ -22,9 +23,11 @@ struct CochesModParticipative {
 class EditeurModParticipative {
 public:
     // quandChange: called at every change of the settings or of the log while the editor lives,
-    // whoever made it (a room command, a sanction, this window), on the thread that made it.
+    // whoever made it (a room command, a sanction, this window), on the thread that made it. A
+    // setting that config.ini refuses is told to the operator and stays as the file holds it.
     EditeurModParticipative(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                            const VueModParticipative& journal, std::function<void()> quandChange = {});
+                            const VueModParticipative& journal, Dialogues& dialogues,
+                            std::function<void()> quandChange = {});
 
     // Form_Load: reads the settings and writes nothing. A vote count outside 2..5 checks no option.
     CochesModParticipative Form_Load() const;
@@ -38,9 +41,12 @@ public:
     const std::vector<std::string>& List1() const { return journal_.List1; }
 
 private:
+    void Verifie(bool ecrit);
+
     ModerationParticipative& moderation_;
     const ReglagesModPart& reglages_;
     const VueModParticipative& journal_;
+    Dialogues& dialogues_;
     std::shared_ptr<void> suivi_;
 };
 

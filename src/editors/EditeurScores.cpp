@@ -4,7 +4,7 @@
 
 namespace zq {
 
-EditeurScores::EditeurScores(Scores& scores) : scores_(scores) {}
+EditeurScores::EditeurScores(Scores& scores, Dialogues& dialogues) : scores_(scores), dialogues_(dialogues) {}
 
 void EditeurScores::Charge() {
     lignesScores_.clear();
@@ -62,15 +62,17 @@ void EditeurScores::Oui() {
     if (!confirmationVisible_ || c.liste == Liste::Aucune) return;
     // CLng holds a number past the 32-bit range at its bound instead of failing.
     const long valeur = CLng(Val(c.saisie));
-    std::vector<std::string>* lignes = &lignesScores_;
-    if (c.liste == Liste::Scores) {
-        scores_.EnregistreScore(c.pseudo, valeur);
-    } else {
-        scores_.EnregistreScoreMotus(c.pseudo, valeur);
-        lignes = &lignesScoresMot_;
+    const bool motus = c.liste == Liste::ScoresMot;
+    std::vector<std::string>* lignes = motus ? &lignesScoresMot_ : &lignesScores_;
+    const bool ecrit =
+        motus ? scores_.EnregistreScoreMotus(c.pseudo, valeur) : scores_.EnregistreScore(c.pseudo, valeur);
+    // The line shows the text as typed ("007" stays so), or the bound where it was applied; when
+    // the table refused it, what the table holds.
+    std::string affiche = Val(c.saisie) > 2147483647.0 ? Str(valeur) : c.saisie;
+    if (!ecrit) {
+        SignaleEcritureAnnulee(dialogues_, kNomBase);
+        affiche = Str(motus ? scores_.LitScoreMotus(c.pseudo) : scores_.LitScore(c.pseudo));
     }
-    // The line shows the text as typed ("007" stays so), or the bound where it was applied.
-    const std::string affiche = Val(c.saisie) > 2147483647.0 ? Str(valeur) : c.saisie;
     if (c.ligne >= 0 && c.ligne < static_cast<int>(lignes->size()))
         (*lignes)[static_cast<std::size_t>(c.ligne)] = c.pseudo + "\t" + affiche;
     confirmationVisible_ = false;
@@ -106,7 +108,10 @@ void EditeurScores::AnnuleEffacement() {
 
 void EditeurScores::ConfirmeEffacement() {
     AnnuleEffacement();
-    scores_.EffaceScores();
+    if (!scores_.EffaceScores()) {
+        SignaleEcritureAnnulee(dialogues_, kNomBase);
+        return;
+    }
     ferme_ = true;
 }
 

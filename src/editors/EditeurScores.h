@@ -1,8 +1,10 @@
 #pragma once
 // The scores editor: both scores of every player side by side, one score changed or erased, all
 // scores wiped after a confirmation, and the export to the desktop. It works on the scores table
-// itself and keeps only what its two lists show.
+// itself and keeps only what its two lists show. A write the database refuses is told to the
+// operator, and the list shows what the table holds.
 #include "games/Scores.h"
+#include "platform/Dialogues.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@ public:
     // The longest value the box takes; larger numbers are held at the 32-bit bound anyway.
     static constexpr int LongueurMaxScore = 10;
 
-    explicit EditeurScores(Scores& scores);
+    EditeurScores(Scores& scores, Dialogues& dialogues);
 
     // Fills both lists from the table (Form_Load).
     void Charge();
@@ -31,10 +33,12 @@ public:
     void Oui(); // Command6: writes what the confirmation names
     void Non(); // Command7
 
-    void DemandeEffacement();  // Command10
-    void AnnuleEffacement();   // Command44
-    void ConfirmeEffacement(); // Command55: wipes every score and closes the editor
-    void Exporte();            // ReyCommand4
+    void DemandeEffacement(); // Command10
+    void AnnuleEffacement();  // Command44
+    // Command55: wipes every score and closes the editor; when the table refuses, the operator is
+    // told and the editor stays open on the scores it still holds.
+    void ConfirmeEffacement();
+    void Exporte(); // ReyCommand4
 
     // What the window shows. Lines are "Pseudo" TAB value.
     const std::vector<std::string>& LignesScores() const { return lignesScores_; }
@@ -52,6 +56,7 @@ public:
     bool Ferme() const { return ferme_; }
 
     static inline const std::string kListeVide = " Liste vide ";
+    static inline const std::string kNomBase = "Scores.qzd";
 
 private:
     // The change the confirmation shows, fixed when it was asked for.
@@ -64,6 +69,7 @@ private:
     void MasqueSaisie();
 
     Scores& scores_;
+    Dialogues& dialogues_;
     std::vector<std::string> lignesScores_;
     std::vector<std::string> lignesScoresMot_;
     std::string pseudo_;

@@ -6,6 +6,7 @@
 #include "platform/BaseDonnees.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
+#include "platform/Fichiers.h"
 
 namespace zq {
 namespace {
@@ -18,9 +19,6 @@ const char* const kSqlComptes = "SELECT choix, COUNT(*) FROM Votants GROUP BY ch
 
 EditeurVotes::EditeurVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues)
     : base_(baseVotes), sondage_(sondage), bouton_(bouton), dialogues_(dialogues) {}
-
-std::string EditeurVotes::LegendeAcceder() { return "  Accéder  "_cp; }
-std::string EditeurVotes::LegendeCreer() { return "Créer nouveau"_cp; }
 
 std::string EditeurVotes::PourCent(long compte, long total) {
     // Whole numbers: 29 votes of 100 are 29 %, which a floating-point division would make 28.
@@ -79,13 +77,17 @@ bool EditeurVotes::ValiderVote_Click(const std::array<std::string, 6>& boites) {
         return false;
     }
     remplacement_ = false;
-    sondage_.VoteEnCours = true;
     sondage_.TexteVote = Sondage::ConstruitTexteVote(objet);
-    if (!ecrini("AvecVote", "1"))
-        dialogues_.MsgBox("Le vote est enregistré et lancé, mais config.ini n'a pas pu être écrit (disque plein ou "
-                          "accès refusé) : il ne sera pas relancé au prochain démarrage."_cp,
+    // The poll runs as config.ini says: when the key cannot be written, as the file still has it.
+    if (ecrini("AvecVote", "1")) {
+        sondage_.VoteEnCours = true;
+    } else {
+        sondage_.VoteEnCours = LitIni("Paramètres"_cp, "AvecVote", CheminAppli() + "/config.ini") == "1";
+        dialogues_.MsgBox("Le vote est enregistré, mais config.ini n'a pas pu être écrit (disque plein ou accès "
+                          "refusé) : son lancement n'a pas pu être enregistré."_cp,
                           vbExclamation + vbOKOnly);
-    bouton_.CmdAccesVote(LegendeAcceder());
+    }
+    bouton_.EtatVote(true, sondage_.VoteEnCours);
     return true;
 }
 
@@ -108,10 +110,12 @@ bool EditeurVotes::EcritAvecVote(const char* valeur) {
 
 void EditeurVotes::ArretVote_Click() {
     if (EcritAvecVote("0")) sondage_.VoteEnCours = false;
+    bouton_.EtatVote(true, sondage_.VoteEnCours);
 }
 
 void EditeurVotes::Continuer_Click() {
     if (EcritAvecVote("1")) sondage_.VoteEnCours = true;
+    bouton_.EtatVote(true, sondage_.VoteEnCours);
 }
 
 void EditeurVotes::FermerSansValider_Click() {
@@ -128,7 +132,7 @@ void EditeurVotes::FermerSansValider_Click() {
         }
     }
     if (EcritAvecVote("0")) sondage_.VoteEnCours = false;
-    bouton_.CmdAccesVote(sondage_.LitObjetVote() ? LegendeAcceder() : LegendeCreer());
+    bouton_.EtatVote(sondage_.LitObjetVote().has_value(), sondage_.VoteEnCours);
 }
 
 } // namespace zq

@@ -12,11 +12,12 @@ namespace zq {
 class BaseDonnees;
 class Dialogues;
 
-// The settings window's poll button: its caption says whether a poll exists.
+// The settings window's poll controls: the button's caption says whether a poll exists, and the
+// "Vote en cours" box shows while one exists, ticked while it runs.
 class BoutonAccesVote {
 public:
     virtual ~BoutonAccesVote() = default;
-    virtual void CmdAccesVote(const std::string& legende) = 0;
+    virtual void EtatVote(bool existe, bool enCours) = 0;
 };
 
 // The results frame.
@@ -31,8 +32,6 @@ public:
     // baseVotes: the open Votes.mdb; sondage: the running poll (VoteEnCours, TexteVote).
     EditeurVotes(BaseDonnees& baseVotes, Sondage& sondage, BoutonAccesVote& bouton, Dialogues& dialogues);
 
-    static std::string LegendeAcceder(); // "  Accéder  "
-    static std::string LegendeCreer();   // "Créer nouveau"
     // "(n %)": the whole percent of the voters; "(0 %)" while nobody has voted.
     static std::string PourCent(long compte, long total);
 

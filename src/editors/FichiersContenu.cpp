@@ -42,13 +42,6 @@ std::string SurUneLigne(const std::string& texte) {
     return ligne;
 }
 
-void SignaleEcritureRatee(Dialogues& dialogues, const std::string& nom) {
-    dialogues.MsgBox("Erreur ! Le fichier "_cp + nom +
-                         " n'a pas pu être enregistré (disque plein ou accès refusé).\n"
-                         "Rien n'a été changé : votre saisie est gardée."_cp,
-                     vbCritical + vbOKOnly, "Erreur !");
-}
-
 std::vector<std::string> FusionneListe(std::vector<std::string> editee, const std::vector<std::string>& chargee,
                                        const std::vector<std::string>& actuelle) {
     if (actuelle == chargee) return editee;

@@ -1,14 +1,14 @@
 #pragma once
 // Writing the small content files (announcements, welcome messages, personalised greetings) in
 // one go: the whole text is built here and replaces the file atomically. Also what every editor
-// does with a typed value before it is saved, and when a write fails.
+// does with a typed value before it is saved; a failed write is told as Dialogues.h says.
+#include "platform/Dialogues.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zq {
-
-class Dialogues;
 
 // One "[section]" block with its "key=value" lines, CR LF ended. A line break inside a value
 // would plant other keys in the file: it becomes a blank.
@@ -20,9 +20,6 @@ bool SupprimeFichier(const std::string& chemin);
 
 // The text of a one-line box as one line: a pasted line break (CR LF, CR or LF) becomes a blank.
 std::string SurUneLigne(const std::string& texte);
-// Tells the operator that the file (its plain name) could not be written: nothing was saved and
-// what was typed stays in the window.
-void SignaleEcritureRatee(Dialogues& dialogues, const std::string& nom);
 
 // A list edited from a copy, merged with the list as it now stands: what others removed since the
 // copy goes, what they added is appended.

@@ -34,6 +34,8 @@ void MessageSupport::Envoi(const std::string& Pseudo, const std::string& Visio, 
     if (appels_.EnvoiSocket) appels_.EnvoiSocket(record);
     couleurCadre_ = kVert;
     label7_ = kEnCours;
+    enAttente_ = true;
+    ++numeroEnvoi_;
     sommeil_.Dors(1000);
 }
 
@@ -45,7 +47,17 @@ void MessageSupport::MontreErreur(const std::string& texte) {
     caption_ = kCorrige;
 }
 
+void MessageSupport::SansReponse(int numero) {
+    if (!enAttente_ || numero != numeroEnvoi_) return;
+    enAttente_ = false;
+    couleurCadre_ = kRouge;
+    cadre_ = PlaceCadre::Normale;
+    label7_ = kSansReponse;
+    couleurLabel7_ = kBlanc;
+}
+
 void MessageSupport::MontreMessageTransmis() {
+    enAttente_ = false;
     couleurCadre_ = LienServeur::kCouleurMessageTransmis;
     cadre_ = PlaceCadre::HautDeTexte;
     label7_ = LienServeur::kTexteMessageTransmis;

@@ -24,6 +24,10 @@ public:
     static inline const std::string kErreur = "Erreur ! Au moins un champ n'est pas rempli !";
     static inline const std::string kTropLong = "Erreur ! Message trop long, raccourcissez le texte !";
     static inline const std::string kEnCours = "Message en cours d'acheminement ...";
+    static inline const std::string kSansReponse =
+        "Aucune réponse du serveur : le message n'est peut-être pas arrivé. Votre texte est gardé, vous pouvez le renvoyer plus tard."_cp;
+    // How long a send waits for its acknowledgment (the server exchanges' own wait).
+    static constexpr int kDelaiReponseMs = 10000;
     // VB colours (blue in the high byte).
     static constexpr std::uint32_t kRouge = 0xFF;
     static constexpr std::uint32_t kVert = 0xC000;
@@ -39,6 +43,9 @@ public:
     void Envoi(const std::string& Pseudo, const std::string& Visio, const std::string& Email, const std::string& Texte);
     // The acknowledgment arrived (the server link's MessageTransmis call).
     void MontreMessageTransmis();
+    // The wait of send number `numero` is over: without its acknowledgment, the operator is told
+    // that no answer came. What was typed stays in the window, ready to be sent again.
+    void SansReponse(int numero);
 
     const std::string& CaptionEnvoi() const { return caption_; }
     bool EnvoiActif() const { return envoiActif_; }
@@ -46,6 +53,9 @@ public:
     std::uint32_t CouleurCadre() const { return couleurCadre_; }
     const std::string& Label7() const { return label7_; }
     std::uint32_t CouleurLabel7() const { return couleurLabel7_; }
+    // A send waits for its acknowledgment; each send has its number.
+    bool EnAttente() const { return enAttente_; }
+    int NumeroEnvoi() const { return numeroEnvoi_; }
 
 private:
     // Frame1 in red over the message box with the text, until the operator acknowledges it.
@@ -59,6 +69,8 @@ private:
     std::uint32_t couleurCadre_ = 0;
     std::string label7_;
     std::uint32_t couleurLabel7_ = 0;
+    bool enAttente_ = false;
+    int numeroEnvoi_ = 0;
 };
 
 } // namespace zq

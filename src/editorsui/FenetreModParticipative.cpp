@@ -63,11 +63,11 @@ QLabel* Notice(const char* texte, QWidget* parent) {
 } // namespace
 
 FenetreModParticipative::FenetreModParticipative(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                                                 const VueModParticipative& journal, QWidget* parent,
-                                                 Passerelle passerelle)
+                                                 const VueModParticipative& journal, Dialogues& dialogues,
+                                                 QWidget* parent, Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
       editeur_(std::make_shared<EditeurModParticipative>(
-          moderation, reglages, journal,
+          moderation, reglages, journal, dialogues,
           // A room command or a sanction while the window is open: show it.
           [passerelle = passerelle_, garde = QPointer<FenetreModParticipative>(this)] {
               passerelle.VersGui(nullptr, [garde] {
@@ -138,9 +138,10 @@ FenetreModParticipative::FenetreModParticipative(ModerationParticipative& modera
 
 FenetreModParticipative* FenetreModParticipative::Ouvre(ModerationParticipative& moderation,
                                                         const ReglagesModPart& reglages,
-                                                        const VueModParticipative& journal, QWidget& fenetreParametres,
-                                                        Passerelle passerelle) {
-    auto* fenetre = new FenetreModParticipative(moderation, reglages, journal, nullptr, std::move(passerelle));
+                                                        const VueModParticipative& journal, Dialogues& dialogues,
+                                                        QWidget& fenetreParametres, Passerelle passerelle) {
+    auto* fenetre =
+        new FenetreModParticipative(moderation, reglages, journal, dialogues, nullptr, std::move(passerelle));
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     CentreFenetre(*fenetre, fenetreParametres);
     fenetre->show();

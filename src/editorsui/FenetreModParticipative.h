@@ -15,12 +15,13 @@ class FenetreModParticipative final : public QWidget {
     Q_OBJECT
 public:
     FenetreModParticipative(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                            const VueModParticipative& journal, QWidget* parent = nullptr, Passerelle passerelle = {});
+                            const VueModParticipative& journal, Dialogues& dialogues, QWidget* parent = nullptr,
+                            Passerelle passerelle = {});
 
     // Opens the window centred over the settings window; it deletes itself when closed.
     static FenetreModParticipative* Ouvre(ModerationParticipative& moderation, const ReglagesModPart& reglages,
-                                          const VueModParticipative& journal, QWidget& fenetreParametres,
-                                          Passerelle passerelle = {});
+                                          const VueModParticipative& journal, Dialogues& dialogues,
+                                          QWidget& fenetreParametres, Passerelle passerelle = {});
 
 public slots:
     // Shows the settings and the log again (after a "!" command or a sanction).

@@ -180,10 +180,11 @@ void FenetreQuestions::Affiche(const Vue& vue) {
         boites_[i]->setReadOnly(!v.modeEdition);
         boites_[i]->setPalette(palette);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{precedente_, Suivante_, Modifier_, nouvelle_, AllerA_, Text1_})
-        w->setVisible(!v.modeEdition);
-    Valider_->setVisible(v.modeEdition);
-    Annuler_->setVisible(v.modeEdition);
+    const std::initializer_list<QWidget*> consultation{precedente_, Suivante_, Modifier_, nouvelle_, AllerA_, Text1_};
+    const std::initializer_list<QWidget*> edition{Valider_, Annuler_};
+    // One set goes before the other shows: both at once would widen the window for good.
+    for (QWidget* w : v.modeEdition ? consultation : edition) w->setVisible(false);
+    for (QWidget* w : v.modeEdition ? edition : consultation) w->setVisible(true);
     Command1_->setEnabled(vue.Command1Actif);
     precedente_->setEnabled(v.precedenteActif);
     Suivante_->setEnabled(v.suivanteActif);

@@ -35,9 +35,10 @@ QString LigneAffichee(const std::string& ligne) {
 
 } // namespace
 
-FenetreScores::FenetreScores(Scores& scores, QWidget* opener, QWidget* parent, Passerelle passerelle)
+FenetreScores::FenetreScores(Scores& scores, Dialogues& dialogues, QWidget* opener, QWidget* parent,
+                             Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      editeur_(std::make_shared<EditeurScores>(scores)) {
+      editeur_(std::make_shared<EditeurScores>(scores, dialogues)) {
     setObjectName("scoresedit");
     setWindowTitle("EDITION DES SCORES");
     setAttribute(Qt::WA_DeleteOnClose);

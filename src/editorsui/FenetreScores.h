@@ -20,8 +20,8 @@ class FenetreScores final : public QWidget {
 public:
     // Filled as the editor loads (Form_Load). opener: the window it opens over (none: where the
     // platform puts it).
-    explicit FenetreScores(Scores& scores, QWidget* opener = nullptr, QWidget* parent = nullptr,
-                           Passerelle passerelle = {});
+    FenetreScores(Scores& scores, Dialogues& dialogues, QWidget* opener = nullptr, QWidget* parent = nullptr,
+                  Passerelle passerelle = {});
 
 private:
     struct Vue {

@@ -26,9 +26,11 @@ void LabelCliquable::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
 }
 
-FenetreMessage::FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QWidget* parent, Passerelle passerelle)
+FenetreMessage::FenetreMessage(Sommeil& sommeil, FabriqueMinuteries& minuteries, AppelsMessageSupport appels,
+                               QWidget* parent, Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      support_(std::make_shared<MessageSupport>(sommeil, std::move(appels))) {
+      support_(std::make_shared<MessageSupport>(sommeil, std::move(appels))),
+      attenteReponse_(minuteries.Cree(MessageSupport::kDelaiReponseMs)) {
     setObjectName("Message");
     setWindowTitle(QString::fromUtf8("Envoi d'un message au suport"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,6 +74,10 @@ FenetreMessage::FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QW
                  email = DepuisQString(Email_->text()), texte = DepuisQString(Texte_->toPlainText())](
                     MessageSupport& s) { s.Envoi(pseudo, visio, email, texte); });
     });
+    attenteReponse_->SurTick([this] {
+        attenteReponse_->SetEnabled(false);
+        Demande([numero = attendu_](MessageSupport& s) { s.SansReponse(numero); });
+    });
     Demande([](MessageSupport& s) { s.Charge(); });
 }
 
@@ -88,6 +94,14 @@ void FenetreMessage::MessageTransmis() {
 }
 
 void FenetreMessage::Affiche(const Vue& vue) {
+    if (!vue.EnAttente) {
+        attenteReponse_->SetEnabled(false);
+    } else if (vue.NumeroEnvoi != attendu_) {
+        // A new send: its own wait starts.
+        attendu_ = vue.NumeroEnvoi;
+        attenteReponse_->SetEnabled(false);
+        attenteReponse_->SetEnabled(true);
+    }
     Envoi_->setText(VersQString(vue.CaptionEnvoi));
     Envoi_->setEnabled(vue.EnvoiActif);
     Label7_->setText(VersQString(vue.Label7));
@@ -169,6 +183,7 @@ FenetreAideQuestionPiege::FenetreAideQuestionPiege(QWidget* parent) : QWidget(pa
 
 FenetreInstructionsMod::FenetreInstructionsMod(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("InstructionsMod");
+    setWindowTitle(QString::fromUtf8("Instructions de la modération participative"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* Image5 = new LabelCliquable(this);
     Image5->setObjectName("Image5");

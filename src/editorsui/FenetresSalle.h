@@ -4,6 +4,7 @@
 // InstructionsMod.
 #include "editors/ConsoleSalle.h"
 #include "editors/MessageSupport.h"
+#include "platform/Minuterie.h"
 #include "platform/Passerelle.h"
 
 #include <QDialog>
@@ -33,9 +34,10 @@ protected:
 class FenetreMessage final : public QWidget {
     Q_OBJECT
 public:
-    // The message's pause (sommeil) happens on the engine's thread, with the send.
-    FenetreMessage(Sommeil& sommeil, AppelsMessageSupport appels, QWidget* parent = nullptr,
-                   Passerelle passerelle = {});
+    // The message's pause (sommeil) happens on the engine's thread, with the send; the wait for its
+    // acknowledgment is a timer of this window (minuteries).
+    FenetreMessage(Sommeil& sommeil, FabriqueMinuteries& minuteries, AppelsMessageSupport appels,
+                   QWidget* parent = nullptr, Passerelle passerelle = {});
 
     // The server link's acknowledgment (wire AppelsLienServeur::MessageTransmis here while the window is open).
     void MessageTransmis();
@@ -48,9 +50,12 @@ private:
         std::uint32_t CouleurCadre = 0;
         std::string Label7;
         std::uint32_t CouleurLabel7 = 0;
+        bool EnAttente = false;
+        int NumeroEnvoi = 0;
     };
     static Vue VueDe(const MessageSupport& s) {
-        return {s.CaptionEnvoi(), s.EnvoiActif(), s.Cadre(), s.CouleurCadre(), s.Label7(), s.CouleurLabel7()};
+        return {s.CaptionEnvoi(), s.EnvoiActif(),    s.Cadre(),     s.CouleurCadre(),
+                s.Label7(),       s.CouleurLabel7(), s.EnAttente(), s.NumeroEnvoi()};
     }
     // Runs action on the model on the engine's thread, then shows the model.
     template <typename Action>
@@ -59,6 +64,9 @@ private:
 
     Passerelle passerelle_;
     std::shared_ptr<MessageSupport> support_;
+    // The wait for the acknowledgment of the send numbered attendu_.
+    std::unique_ptr<Minuterie> attenteReponse_;
+    int attendu_ = 0;
     QLineEdit* Pseudo_;
     QLineEdit* Visio_;
     QLineEdit* Email_;

@@ -1,6 +1,26 @@
 #include "platform/Dialogues.h"
 
+#include "platform/Cp1252.h"
+
 namespace zq {
+
+namespace {
+
+void SignaleEcriture(Dialogues& dialogues, const std::string& nom, const std::string& suite) {
+    dialogues.MsgBox("Erreur ! Le fichier "_cp + nom +
+                         " n'a pas pu être enregistré (disque plein ou accès refusé).\n"_cp + suite,
+                     vbCritical + vbOKOnly, "Erreur !");
+}
+
+} // namespace
+
+void SignaleEcritureRatee(Dialogues& dialogues, const std::string& nom) {
+    SignaleEcriture(dialogues, nom, "Rien n'a été changé : votre saisie est gardée."_cp);
+}
+
+void SignaleEcritureAnnulee(Dialogues& dialogues, const std::string& nom) {
+    SignaleEcriture(dialogues, nom, "Rien n'a été changé : la valeur enregistrée est remise."_cp);
+}
 
 std::vector<int> ReponsesDuStyle(int style) {
     switch (style & 7) {

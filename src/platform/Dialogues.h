@@ -50,6 +50,12 @@ protected:
     virtual void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) = 0;
 };
 
+// A write that failed, told once to the operator: the file (its plain name) could not be written
+// and nothing was changed. An editor keeps what was typed (SignaleEcritureRatee); a setting or a
+// value shown goes back to what the file holds (SignaleEcritureAnnulee).
+void SignaleEcritureRatee(Dialogues& dialogues, const std::string& nom);
+void SignaleEcritureAnnulee(Dialogues& dialogues, const std::string& nom);
+
 // The first button of a style: what a box answers when nothing else is scripted.
 int PremierBouton(int style);
 // The answer of the style's default button (what Enter presses): the second or third button when

@@ -52,13 +52,6 @@ void EffaceRestes(const fs::path& cible) {
     }
 }
 
-// The pid of a leftover's name "<target>.tmp<pid>", whatever the target; nullopt for any other name.
-std::optional<pid_t> PidDeReste(const std::string& nom) {
-    const auto tmp = nom.rfind(".tmp");
-    if (tmp == std::string::npos || tmp == 0) return std::nullopt;
-    return PidDuNom(std::string_view(nom).substr(tmp + 4));
-}
-
 // A rename is on disk once the folder that holds the name is. Some file systems cannot flush a
 // folder; the file itself is on disk by then.
 void SynchroniseDossier(const fs::path& dossier) {
@@ -193,14 +186,8 @@ bool FichierRemplacant::Installe() {
     return true;
 }
 
-void EffaceRestesDuDossier(const std::string& dossier) {
-    std::error_code ec;
-    for (fs::directory_iterator it(CheminSysteme(dossier), ec), fin; !ec && it != fin; it.increment(ec)) {
-        const auto pid = PidDeReste(Utf8VersCp1252(it->path().filename().string()));
-        if (!pid || *pid == ::getpid() || ProcessusVivant(*pid)) continue;
-        std::error_code suppression;
-        if (fs::is_regular_file(it->symlink_status(suppression))) fs::remove(it->path(), suppression);
-    }
+void EffaceRestesDuDossier(const std::string& dossier, const std::vector<std::string>& fichiers) {
+    for (const std::string& nom : fichiers) EffaceRestes(CheminSysteme(dossier + "/" + nom));
 }
 
 } // namespace zq

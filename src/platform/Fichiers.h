@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zq {
 
@@ -27,8 +28,10 @@ std::optional<std::string> LitFichier(const std::string& chemin);
 bool EcritFichier(const std::string& chemin, const std::string& contenu);
 bool AjouteAuFichier(const std::string& chemin, const std::string& contenu);
 // Removes from the folder the temporary files "<file>.tmp<pid>" that writers now gone left behind
-// (a kill or a power cut during a write); at start-up, before anything is written.
-void EffaceRestesDuDossier(const std::string& dossier);
+// (a kill or a power cut during a write) for the files named, the program's own; at start-up,
+// before anything is written. A user's file that only looks like one (a "notes.tmp123" of their
+// own) is never touched.
+void EffaceRestesDuDossier(const std::string& dossier, const std::vector<std::string>& fichiers);
 
 // A file written beside its target, "<target>.tmp<pid>", and put in its place by one rename once it
 // is whole and on disk: neither a failure, nor a kill, nor a power cut leaves the target cut short.

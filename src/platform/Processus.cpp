@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <link.h>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -84,6 +86,57 @@ bool AttendFin(int pid, std::uint64_t debut, int delaiMs) {
     return true;
 }
 
+// An address inside the main program's file mapping: its first loaded segment. The loader lists
+// the program first, whether the kernel started it or the loader was run with its path.
+std::optional<std::uintptr_t> AdresseProgramme() {
+    std::optional<std::uintptr_t> adresse;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* donnee) -> int {
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                if (info->dlpi_phdr[i].p_type != PT_LOAD) continue;
+                *static_cast<std::optional<std::uintptr_t>*>(donnee) = info->dlpi_addr + info->dlpi_phdr[i].p_vaddr;
+                break;
+            }
+            return 1;
+        },
+        &adresse);
+    return adresse;
+}
+
+struct FichierMappe {
+    std::string chemin;
+    std::uint64_t peripherique = 0;
+    std::uint64_t inode = 0;
+};
+
+// The file mapped at that address in this process, from /proc/self/maps:
+// "start-end perms offset major:minor inode path".
+std::optional<FichierMappe> FichierA(std::uintptr_t adresse) {
+    std::ifstream f("/proc/self/maps");
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        std::istringstream champs(ligne);
+        std::string plage, droits, decalage, peripherique;
+        std::uint64_t inode = 0;
+        if (!(champs >> plage >> droits >> decalage >> peripherique >> inode)) continue;
+        const auto tiret = plage.find('-');
+        const auto deuxPoints = peripherique.find(':');
+        if (tiret == std::string::npos || deuxPoints == std::string::npos) continue;
+        const std::uintptr_t debut = std::strtoull(plage.substr(0, tiret).c_str(), nullptr, 16);
+        const std::uintptr_t fin = std::strtoull(plage.substr(tiret + 1).c_str(), nullptr, 16);
+        if (adresse < debut || adresse >= fin) continue;
+        std::string chemin;
+        std::getline(champs >> std::ws, chemin);
+        if (inode == 0 || chemin.empty() || chemin.front() != '/') return std::nullopt;
+        const auto majeur =
+            static_cast<unsigned>(std::strtoul(peripherique.substr(0, deuxPoints).c_str(), nullptr, 16));
+        const auto mineur =
+            static_cast<unsigned>(std::strtoul(peripherique.substr(deuxPoints + 1).c_str(), nullptr, 16));
+        return FichierMappe{std::move(chemin), static_cast<std::uint64_t>(makedev(majeur, mineur)), inode};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int TableProcessusLinux::PidCourant() const { return static_cast<int>(::getpid()); }
@@ -112,6 +165,20 @@ std::optional<InfoProcessus> TableProcessusLinux::Info(int pid) const {
     }
     info.uid = *uid;
     info.debut = stat->debut;
+    return info;
+}
+
+std::optional<InfoProcessus> TableProcessusLinux::Programme() const {
+    auto info = Info(PidCourant());
+    const auto adresse = AdresseProgramme();
+    const auto fichier = adresse ? FichierA(*adresse) : std::nullopt;
+    if (!info || !fichier) return std::nullopt;
+    info->cheminExe = fichier->chemin;
+    const auto barre = info->cheminExe.rfind('/');
+    info->nomExe = info->cheminExe.substr(barre + 1);
+    info->fichierConnu = true;
+    info->peripherique = fichier->peripherique;
+    info->inode = fichier->inode;
     return info;
 }
 

@@ -26,6 +26,10 @@ public:
     // Every readable process, oldest first; nullopt when the list cannot be read at all.
     virtual std::optional<std::vector<InfoProcessus>> Liste() const = 0;
     virtual std::optional<InfoProcessus> Info(int pid) const = 0;
+    // This process, described by the file its program was loaded from: the same as Info for a
+    // program run directly, but not for one run through the dynamic loader, whose executable is the
+    // loader. nullopt when that file cannot be told.
+    virtual std::optional<InfoProcessus> Programme() const = 0;
     // Ends the process that has this id and this start time (never a later process given the same
     // id); true once it has ended.
     virtual bool Termine(int pid, std::uint64_t debut) = 0;
@@ -41,6 +45,7 @@ public:
     int PidCourant() const override;
     std::optional<std::vector<InfoProcessus>> Liste() const override;
     std::optional<InfoProcessus> Info(int pid) const override;
+    std::optional<InfoProcessus> Programme() const override;
     bool Termine(int pid, std::uint64_t debut) override;
 
 private:

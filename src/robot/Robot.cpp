@@ -91,8 +91,11 @@ CodesTelec Telec::Codes() const { return CodesTelec{idRobot, lien.IPLocaleTelec(
 bool Robot::Charge() {
     const std::string appli = CheminAppli();
     GestionInstance(plateforme.processus).FermeAutresInstances();
-    // No other copy writes now: what an interrupted write left behind goes.
-    EffaceRestesDuDossier(appli);
+    // No other copy writes now: what an interrupted write of one of the robot's own files left
+    // behind goes. Other files' leftovers go when the robot next writes that file.
+    EffaceRestesDuDossier(appli, {"config.ini", "rights.txt", "annonces.txt", "msgaccueil.txt", "msgperso.txt",
+                                  "salutperso.txt", "francais.lng", "Quiz.txt", "qcm.txt", "QuestPers.txt",
+                                  "fouras.txt", "maths.txt", "words.txt", "humour.txt"});
 
     std::unique_ptr<BaseDonnees> baseScores;
     const std::pair<const char*, std::unique_ptr<BaseDonnees>*> bases[] = {
@@ -174,7 +177,11 @@ void Robot::CreeModele() {
 }
 
 void Robot::InitialiseConnexion() {
-    if (modele) modele->MetTitre();
+    if (modele) {
+        modele->MetTitre();
+        // The settings window's handle goes in the report below, before the window loads.
+        modele->CreeFenetre();
+    }
     lienServeur.EnvoiHandles();
     if (jeux) {
         jeux->blagues.Reinitialise();

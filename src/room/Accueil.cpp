@@ -21,7 +21,7 @@ AccueilEntrants::AccueilEntrants(Services& services, const PoigneesChat& poignee
                                  const TextesLangue& textes, SortieSalle& sortie, const Droits& droits,
                                  const VeilleSalle& veille, LecteurSon& son, ReglagesAccueil& reglages,
                                  SuitesAccueil& suites)
-    : FichierSonEntree(CheminAppli() + "\\dingdong.wav"), services_(services), poignees_(poignees), etat_(etat),
+    : FichierSonEntree(CheminAppli() + "/dingdong.wav"), services_(services), poignees_(poignees), etat_(etat),
       textes_(textes), sortie_(sortie), droits_(droits), veille_(veille), son_(son), reglages_(reglages),
       suites_(suites) {}
 

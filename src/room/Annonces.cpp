@@ -16,7 +16,7 @@ Annonces::Annonces(FabriqueMinuteries& minuteries, SortieSalle& sortie, const Et
 }
 
 void Annonces::LitAnnonces() {
-    const std::string fichier = CheminAppli() + "\\annonces.txt";
+    const std::string fichier = CheminAppli() + "/annonces.txt";
     const IniLu ini(fichier);
     if (!FichierExiste(fichier) || ini.Lit("Texte", "1").empty()) {
         annonce_->SetEnabled(false);

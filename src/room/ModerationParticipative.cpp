@@ -193,44 +193,55 @@ void ModerationParticipative::TimerModParticip_Timer() {
     }
 }
 
-void ModerationParticipative::MetEnService() {
+bool ModerationParticipative::MetEnService() {
+    if (!ecrini("AvecModPart", "1")) return false;
     reglages_.AvecModPart = true;
     TimerModParticip_->SetEnabled(true);
-    ecrini("AvecModPart", "1");
     vue_.Actualise();
+    return true;
 }
 
-void ModerationParticipative::MetHorsService() {
+bool ModerationParticipative::MetHorsService() {
+    if (!ecrini("AvecModPart", "0")) return false;
     reglages_.AvecModPart = false;
     TimerModParticip_->SetEnabled(false);
-    ecrini("AvecModPart", "0");
     vue_.Actualise();
+    return true;
 }
 
-void ModerationParticipative::RegleNbVotes(int n) {
+bool ModerationParticipative::RegleNbVotes(int n) {
+    if (!ecrini("NbVoteModPart", Str(n))) return false;
     reglages_.NbVotesSanction = n;
-    ecrini("NbVoteModPart", Str(n));
     vue_.Actualise();
+    return true;
 }
 
-void ModerationParticipative::RegleAction(int index) {
+bool ModerationParticipative::RegleAction(int index) {
     static const char* const actions[] = {"BlockMic", "Punish", "Kick"};
-    if (index < 1 || index > 3) return;
+    if (index < 1 || index > 3) return true;
+    if (!ecrini("SanctionModPart", actions[index - 1])) return false;
     reglages_.SanctionModPart = actions[index - 1];
-    ecrini("SanctionModPart", reglages_.SanctionModPart);
     vue_.Actualise();
+    return true;
 }
 
-void ModerationParticipative::RegleRecidive(bool avec) {
-    ecrini("Récidive"_cp, avec ? "oui" : "non");
+bool ModerationParticipative::RegleRecidive(bool avec) {
+    if (!ecrini("Récidive"_cp, avec ? "oui" : "non")) return false;
     reglages_.AvecRecidive = avec;
     vue_.Actualise();
+    return true;
 }
 
-void ModerationParticipative::RegleVotesNoirs(bool comptent) {
-    ecrini("VoteNoirs", comptent ? "oui" : "non");
+bool ModerationParticipative::RegleVotesNoirs(bool comptent) {
+    if (!ecrini("VoteNoirs", comptent ? "oui" : "non")) return false;
     reglages_.VotesNoirsComptent = comptent;
     vue_.Actualise();
+    return true;
+}
+
+void ModerationParticipative::RefusEcriture(const std::string& pseudo) {
+    sortie_.EnvoiMessagePrive(pseudo,
+                              "Erreur ! Le réglage n'a pas pu être enregistré (config.ini) : rien n'a changé."_cp);
 }
 
 void ModerationParticipative::ModPart(const std::string& pseudo, bool enService) {
@@ -240,7 +251,7 @@ void ModerationParticipative::ModPart(const std::string& pseudo, bool enService)
                 pseudo, "Erreur ! Modération participative déjà en service ! Tapez !MODHELP pour le réglage."_cp);
             return;
         }
-        MetEnService();
+        if (!MetEnService()) return RefusEcriture(pseudo);
         sortie_.EnvoiMessagePrive(pseudo,
                                   "Modération participative mise en service ! Tapez !MODAIDE pour les réglages."_cp);
     } else {
@@ -249,7 +260,7 @@ void ModerationParticipative::ModPart(const std::string& pseudo, bool enService)
                 pseudo, "Erreur ! Modération participative non en service ! Tapez !MODHELP pour le réglage."_cp);
             return;
         }
-        MetHorsService();
+        if (!MetHorsService()) return RefusEcriture(pseudo);
         sortie_.EnvoiMessagePrive(pseudo, "Modération participative arrêtée."_cp);
     }
 }
@@ -291,7 +302,7 @@ void ModerationParticipative::NbVotants(const std::string& pseudo, const std::st
         sortie_.EnvoiMessagePrive(pseudo, "Erreur de syntaxe : le nombre de votants doit être compris entre 2 et 5"_cp);
         return;
     }
-    RegleNbVotes(n);
+    if (!RegleNbVotes(n)) return RefusEcriture(pseudo);
     sortie_.EnvoiMessagePrive(pseudo, "Nombre de votants réglé à "_cp + Str(n));
 }
 
@@ -303,7 +314,7 @@ void ModerationParticipative::Action(const std::string& pseudo, const std::strin
                                   "Erreur de syntaxe : le choix d'actions est 1 = Bloc micro, 2 = punish, 3 = kick");
         return;
     }
-    RegleAction(n);
+    if (!RegleAction(n)) return RefusEcriture(pseudo);
     sortie_.EnvoiMessagePrive(pseudo, "Action réglée à "_cp + reglages_.SanctionModPart);
 }
 
@@ -315,7 +326,7 @@ void ModerationParticipative::Noirs(const std::string& pseudo, const std::string
             pseudo, "Erreur de syntaxe : le choix est 1 = les noirs peuvent voter ou 0 = ils ne peuvent pas voter");
         return;
     }
-    RegleVotesNoirs(n == 1);
+    if (!RegleVotesNoirs(n == 1)) return RefusEcriture(pseudo);
     sortie_.EnvoiMessagePrive(pseudo, "Option vote des users non en couleur réglée à "_cp + Str(n));
 }
 
@@ -326,7 +337,7 @@ void ModerationParticipative::Recidive(const std::string& pseudo, const std::str
         sortie_.EnvoiMessagePrive(pseudo, "Erreur de syntaxe : le choix est 1 = avec ou 0 = sans récidive"_cp);
         return;
     }
-    RegleRecidive(n == 1);
+    if (!RegleRecidive(n == 1)) return RefusEcriture(pseudo);
     sortie_.EnvoiMessagePrive(pseudo, "Récidive réglée à "_cp + Str(n));
 }
 

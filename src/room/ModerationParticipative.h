@@ -75,13 +75,14 @@ public:
     Minuterie& TimerModParticip() { return *TimerModParticip_; }
     const std::array<VoteModPart, NbCibles + 1>& TabVotesModPart() const { return TabVotesModPart_; }
 
-    // The settings windows' handlers; each applies at once and writes its key.
-    void MetEnService();                 // Option1_Click
-    void MetHorsService();               // Option2_Click
-    void RegleNbVotes(int n);            // OptionNbVote_Click: n votes, 2..5
-    void RegleAction(int index);         // OptionAction_Click: 1 BlockMic, 2 Punish, 3 Kick
-    void RegleRecidive(bool avec);       // OptionPunish1_Click / OptionPunish2_Click
-    void RegleVotesNoirs(bool comptent); // OptionVoteNoir1_Click / OptionVoteNoir2_Click
+    // The settings windows' handlers; each writes its key, then applies. False when config.ini
+    // could not be written: nothing changed, and the caller tells whoever asked.
+    bool MetEnService();                 // Option1_Click
+    bool MetHorsService();               // Option2_Click
+    bool RegleNbVotes(int n);            // OptionNbVote_Click: n votes, 2..5
+    bool RegleAction(int index);         // OptionAction_Click: 1 BlockMic, 2 Punish, 3 Kick
+    bool RegleRecidive(bool avec);       // OptionPunish1_Click / OptionPunish2_Click
+    bool RegleVotesNoirs(bool comptent); // OptionVoteNoir1_Click / OptionVoteNoir2_Click
 
     // Room commands, rights already checked. motCle: the upper-cased command without its prefix.
     void ModPart(const std::string& pseudo, bool enService);
@@ -95,6 +96,8 @@ private:
     std::int32_t SecondesDepuisMinuit() const;
     void Sanctionne(const std::string& resultat, const std::string& cible);
     void LibereCase(VoteModPart& c);
+    // A setting the requester asked for could not be written: told, nothing changed.
+    void RefusEcriture(const std::string& pseudo);
     // The number after the keyword, or false when no blank follows it (the answer is then sent).
     bool ValeurReglage(const std::string& pseudo, const std::string& motCle, std::size_t longueurMot, int& valeur);
 

@@ -27,6 +27,14 @@ const std::string kStopStandard = "Stop standard";
 const std::string kLancerPerso = "Lancer perso";
 const std::string kStopPerso = "Stop perso";
 
+// A game button's colour follows its caption, whoever changed it: a running game's button is red,
+// a stopped one green. The pale green of a refused file stays until the caption changes.
+std::uint32_t CouleurBoutonJeu(const std::string& caption, const EtatControle& avant) {
+    if (caption.starts_with(kStop)) return CouleurJeuEnCours;
+    if (avant.BackColor == CouleurJeuRefuse && avant.Caption == caption) return CouleurJeuRefuse;
+    return CouleurJeuArrete;
+}
+
 } // namespace
 
 BoutonsJeux::BoutonsJeux(CiblesBoutons cibles, EtatsControles& controles, Dialogues& dialogues, Horloge& horloge,
@@ -38,40 +46,40 @@ int BoutonsJeux::Message(const std::string& texte, int style, const std::string&
 }
 
 // The four buttons this window switches itself are shared with the room commands.
-void BoutonsJeux::MetBouton(const std::string& bouton, const std::string& caption, std::uint32_t couleur) {
-    if (bouton == "Command1") {
-        j_.vueMini.Command1Caption = caption;
-    } else if (bouton == "ReyCommand4") {
-        j_.vueMotus.ReyCommand4.Caption = caption;
-        j_.vueMotus.ReyCommand4.BackColor = couleur;
-    }
+void BoutonsJeux::MetBouton(const std::string& bouton, const std::string& caption, bool refuse) {
+    if (bouton == "Command1") j_.vueMini.Command1Caption = caption;
+    else if (bouton == "ReyCommand4") j_.vueMotus.ReyCommand4.Caption = caption;
+    MontreBouton(bouton, caption, refuse ? CouleurJeuRefuse : CouleurBoutonJeu(caption, {}));
+}
+
+void BoutonsJeux::MontreBouton(const std::string& bouton, const std::string& caption, std::uint32_t couleur,
+                               std::optional<bool> actif) {
     auto& b = controles_.Modifie(bouton);
     b.Caption = caption;
     b.BackColor = couleur;
+    if (actif) b.Enabled = *actif;
     controles_.Change(bouton);
 }
 
 void BoutonsJeux::Actualise() {
-    auto copie = [this](const char* nom, const AspectBouton& a) {
-        auto& b = controles_.Modifie(nom);
-        b.Caption = a.Caption;
-        b.BackColor = a.BackColor;
-        b.Enabled = a.Enabled;
-        controles_.Change(nom);
+    // Every game button the engine's views carry, the same way.
+    const auto montre = [this](const char* nom, const std::string& caption, std::optional<bool> actif) {
+        MontreBouton(nom, caption, CouleurBoutonJeu(caption, controles_.Controle(nom)), actif);
     };
-    copie("Command4", j_.vueJeux.Command4);
-    copie("Command5", j_.vueJeux.Command5);
-    copie("BoutonLancementQcmPerso", j_.vueJeux.BoutonLancementQcmPerso);
-    copie("BoutonLancementQuizPerso", j_.vueJeux.BoutonLancementQuizPerso);
+    montre("Command4", j_.vueJeux.Command4.Caption, j_.vueJeux.Command4.Enabled);
+    montre("Command5", j_.vueJeux.Command5.Caption, j_.vueJeux.Command5.Enabled);
+    montre("BoutonLancementQcmPerso", j_.vueJeux.BoutonLancementQcmPerso.Caption,
+           j_.vueJeux.BoutonLancementQcmPerso.Enabled);
+    montre("BoutonLancementQuizPerso", j_.vueJeux.BoutonLancementQuizPerso.Caption,
+           j_.vueJeux.BoutonLancementQuizPerso.Enabled);
+    montre("Command1", j_.vueMini.Command1Caption, std::nullopt);
+    montre("ReyCommand4", j_.vueMotus.ReyCommand4.Caption, j_.vueMotus.ReyCommand4.Enabled);
     controles_.Modifie("NomQCMPersoEnCours").Caption = j_.vueJeux.NomQCMPersoEnCours;
     controles_.Modifie("NomQuizPersoEnCours").Caption = j_.vueJeux.NomQuizPersoEnCours;
     controles_.Modifie("FrameLanceQCMPerso").Visible = j_.vueJeux.FrameLanceQCMPersoLeft == 0;
     controles_.Modifie("QuestionsAvecOuSansNum").Caption = j_.vueJeux.QuestionsAvecOuSansNum;
     for (const char* n : {"NomQCMPersoEnCours", "NomQuizPersoEnCours", "FrameLanceQCMPerso", "QuestionsAvecOuSansNum"})
         controles_.Change(n);
-    controles_.Modifie("Command1").Caption = j_.vueMini.Command1Caption;
-    controles_.Change("Command1");
-    copie("ReyCommand4", j_.vueMotus.ReyCommand4);
 }
 
 void BoutonsJeux::CalculAleatoireEnCours(bool enCours) {
@@ -87,11 +95,11 @@ void BoutonsJeux::LanceJeuxDuFichier(bool avecMotus) {
             j_.fouras.Fouras().SetEnabled(true);
             controles_.Coche("Check22", true);
             j_.fouras.CompteurFouras = j_.mini.TempsRepFouras + j_.mini.PeriodeFouras - 10;
-            MetBouton("Command1", kStop, CouleurJeuEnCours);
+            MetBouton("Command1", kStop);
         } else {
             j_.fouras.Fouras().SetEnabled(false);
             controles_.Coche("Check22", false);
-            MetBouton("Command1", kLancer, CouleurJeuRefuse);
+            MetBouton("Command1", kLancer, true);
             j_.fouras.MetFourasEnCours(false);
         }
     }
@@ -104,7 +112,7 @@ void BoutonsJeux::LanceJeuxDuFichier(bool avecMotus) {
             j_.mots.mots().SetEnabled(false);
         } else if (j_.mots.PrepareMots()) {
             j_.mots.mots().SetEnabled(true);
-            MetBouton("Command2", kStop, CouleurJeuEnCours);
+            MetBouton("Command2", kStop);
             j_.mots.CompteurMots = j_.mini.PeriodeMots;
         } else {
             Message("Le fichier words.txt n'est pas au bon format ! ", vbCritical, kTitreErreur);
@@ -129,7 +137,7 @@ void BoutonsJeux::LanceJeuxDuFichier(bool avecMotus) {
             if (ok) {
                 controles_.Coche("Check24", true);
                 j_.maths.Maths().SetEnabled(true);
-                MetBouton("Command12", kStop, CouleurJeuEnCours);
+                MetBouton("Command12", kStop);
                 j_.maths.CompteurMaths = j_.mini.PeriodeMaths - 5;
             } else {
                 j_.maths.Maths().SetEnabled(false);
@@ -137,25 +145,25 @@ void BoutonsJeux::LanceJeuxDuFichier(bool avecMotus) {
         }
         if (!ok) {
             controles_.Coche("Check24", false);
-            MetBouton("Command12", controles_.Controle("Command12").Caption, CouleurJeuRefuse);
+            MetBouton("Command12", controles_.Controle("Command12").Caption, true);
             j_.maths.MetMathsEnCours(false);
         }
     }
     if (avecMotus) {
         j_.motus.DemarreMotus();
-        MetBouton("ReyCommand4", kStop, CouleurJeuEnCours);
+        MetBouton("ReyCommand4", kStop);
     }
 }
 
 void BoutonsJeux::Command1_Click() {
     if (controles_.Controle("Command1").Caption == kLancer) {
         j_.fouras.Fouras().SetEnabled(true);
-        MetBouton("Command1", kStop, CouleurJeuEnCours);
+        MetBouton("Command1", kStop);
         j_.fouras.MetFourasEnCours(true);
         j_.fouras.CompteurFouras = j_.mini.TempsRepFouras + j_.mini.PeriodeFouras;
         controles_.Focus("Bidon");
     } else {
-        MetBouton("Command1", kLancer, CouleurJeuArrete);
+        MetBouton("Command1", kLancer);
         j_.fouras.Fouras().SetEnabled(false);
         j_.fouras.MetFourasEnCours(false);
         controles_.Focus("Bidon");
@@ -174,13 +182,13 @@ void BoutonsJeux::Command12_Click() {
             Message("Le fichier maths.txt semble ne pas être au bon format !"_cp);
             j_.maths.Maths().SetEnabled(false);
         } else {
-            MetBouton("Command12", kStop, CouleurJeuEnCours);
+            MetBouton("Command12", kStop);
             j_.maths.MetMathsEnCours(true);
             j_.maths.CompteurMaths = j_.mini.PeriodeMaths;
             j_.maths.Maths().SetEnabled(true);
         }
     } else {
-        MetBouton("Command12", kLancer, CouleurJeuArrete);
+        MetBouton("Command12", kLancer);
         j_.maths.MetMathsEnCours(false);
         j_.maths.Maths().SetEnabled(false);
         controles_.Focus("Bidon");
@@ -194,19 +202,19 @@ void BoutonsJeux::Command2_Click() {
         j_.mots.MetMotsEnCours(false);
         controles_.Coche("Check23", false);
         j_.mots.mots().SetEnabled(false);
-        MetBouton("Command2", kLancer, CouleurJeuRefuse);
+        MetBouton("Command2", kLancer, true);
         controles_.Focus("Bidon");
         return;
     }
     if (controles_.Controle("Command2").Caption == kLancer) {
         j_.mots.mots().SetEnabled(true);
-        MetBouton("Command2", kStop, CouleurJeuEnCours);
+        MetBouton("Command2", kStop);
         j_.mots.MetMotsEnCours(true);
         j_.mots.CompteurMots = j_.mini.PeriodeMots;
         controles_.Focus("Bidon");
     } else {
         j_.mots.mots().SetEnabled(false);
-        MetBouton("Command2", kLancer, CouleurJeuArrete);
+        MetBouton("Command2", kLancer);
         j_.mots.MetMotsEnCours(false);
         controles_.Focus("Bidon");
         j_.sortie.EnvoiTexteSalon("Jeu des mots mélangés arrêté."_cp);
@@ -217,12 +225,12 @@ void BoutonsJeux::ReyCommand4_Click() {
     controles_.Focus("Bidon");
     if (controles_.Controle("ReyCommand4").Caption == kLancer) {
         j_.motus.DemarreMotus();
-        MetBouton("ReyCommand4", kStop, CouleurJeuEnCours);
+        MetBouton("ReyCommand4", kStop);
         j_.sortie.EnvoiTexteSalon("Motus lancé"_cp);
         if (!j_.motus.MotsMotusComptes()) j_.motus.CompteMotsMotus();
     } else {
         j_.motus.ArreteMotus();
-        MetBouton("ReyCommand4", kLancer, CouleurJeuArrete);
+        MetBouton("ReyCommand4", kLancer);
         controles_.Focus("Bidon");
         j_.sortie.EnvoiTexteSalon("Motus arrêté"_cp);
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,10 @@ public:
     void CalculAleatoireEnCours(bool enCours);
 
 private:
-    void MetBouton(const std::string& bouton, const std::string& caption, std::uint32_t couleur);
+    // refuse: the game's file was refused (pale green).
+    void MetBouton(const std::string& bouton, const std::string& caption, bool refuse = false);
+    void MontreBouton(const std::string& bouton, const std::string& caption, std::uint32_t couleur,
+                      std::optional<bool> actif = std::nullopt);
     bool TemposRemplies(std::initializer_list<const char*> boites);
     void ChoixPerso(const std::string& choix, const std::string& type);
     int Message(const std::string& texte, int style = 0, const std::string& titre = {});

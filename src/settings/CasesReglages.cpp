@@ -39,12 +39,13 @@ int CasesReglages::Message(const std::string& texte, int style, const std::strin
     return dialogues_.MsgBox(texte, style, titre);
 }
 
-// Two boxes for one key: Check1 with line spacing, Check12 without.
+// Two boxes for one key: Check1 with line spacing, Check12 without. Refused by the file, both
+// show what it holds.
 void CasesReglages::CheckInterligne(bool check1Coche) {
+    if (!config_.Ecrit("Interligne", Flag(check1Coche))) check1Coche = LitConfig("Interligne") == "1";
     c_.sortie.AvecInterligne = check1Coche;
-    controles_.Coche("Check1", check1Coche);
-    controles_.Coche("Check12", !check1Coche);
-    ecrini("Interligne", Flag(check1Coche));
+    controles_.MetValeur("Check1", check1Coche);
+    controles_.MetValeur("Check12", !check1Coche);
 }
 
 // Personalised greetings, in the room (Check4) or in private (Check8).
@@ -59,23 +60,24 @@ void CasesReglages::CheckSalut(const std::string& boite) {
 void CasesReglages::CheckAccueil(const std::string& boite) {
     const bool prive = boite == "Check5";
     const bool v = controles_.Controle(boite).Value;
-    (prive ? c_.accueil.AvecAccueilPrive : c_.accueil.AvecAccueilPublic) = v;
-    const std::string fichier = prive ? "msgperso.txt" : "msgaccueil.txt";
-    if (v) {
-        controles_.Coche("Check21", false);
-        if (!FichierExiste(FichierAppli(fichier))) {
-            auto& exemple = prive ? appels_.CreeExempleMsgAccueilPers : appels_.CreeExempleMsgAccueil;
-            if (exemple) exemple();
-        }
-        (prive ? c_.accueil.TexteAccueilPrive : c_.accueil.TexteAccueilPublic) =
-            LitIni("Texte", "1", FichierAppli(fichier));
-        if (!prive) controles_.Coche("Check21", false);
-        config_.EcritCle(boite);
-        ecrini("AnnonceStandard", "0");
-        c_.accueil.AvecAccueilStandard = false;
-    } else {
-        config_.EcritCle(boite);
+    // Ticked, it turns the standard welcome off: both keys in one write.
+    std::vector<std::pair<std::string, std::string>> cles{{config_.Cle(boite), Flag(v)}};
+    if (v) cles.emplace_back("AnnonceStandard", "0");
+    if (!config_.Ecrit(cles)) {
+        controles_.MetValeur(boite, LitConfig(config_.Cle(boite)) == "1");
+        return;
     }
+    (prive ? c_.accueil.AvecAccueilPrive : c_.accueil.AvecAccueilPublic) = v;
+    if (!v) return;
+    controles_.Coche("Check21", false);
+    c_.accueil.AvecAccueilStandard = false;
+    const std::string fichier = prive ? "msgperso.txt" : "msgaccueil.txt";
+    if (!FichierExiste(FichierAppli(fichier))) {
+        auto& exemple = prive ? appels_.CreeExempleMsgAccueilPers : appels_.CreeExempleMsgAccueil;
+        if (exemple) exemple();
+    }
+    (prive ? c_.accueil.TexteAccueilPrive : c_.accueil.TexteAccueilPublic) =
+        LitIni("Texte", "1", FichierAppli(fichier));
 }
 
 // The entry sound in the room (Check16) or on this computer (Check19); the test button needs one.
@@ -88,7 +90,7 @@ void CasesReglages::CheckSon(const std::string& boite) {
 void CasesReglages::Check3() {
     const bool v = controles_.Controle("Check3").Value;
     if (v && !FichierExiste(FichierAppli("annonces.txt")) && appels_.CreeExempleAnnonces) appels_.CreeExempleAnnonces();
-    config_.EcritCle("Check3");
+    if (!config_.EcritCle("Check3")) return;
     c_.annonce.SetEnabled(v);
     if (v) {
         // A box in edit mode holds no committed number: keep the last committed period.
@@ -98,20 +100,20 @@ void CasesReglages::Check3() {
 }
 
 void CasesReglages::Check6() {
-    if (controles_.Controle("Check6").Value && controles_.Controle("Text7").Text.empty()) {
-        Message("Erreur ! Réglez d'abord la temporisation entre les traits d'humour !"_cp);
-        controles_.Coche("Check6", false);
-        return;
-    }
-    if (controles_.Controle("Check6").Value && !FichierExiste(FichierAppli("humour.txt"))) {
-        Message("Erreur ! Le fichier humour.txt n'a pas été trouvé dans le répertoire principal"_cp);
-        controles_.Coche("Check6", false);
+    // Refused, the box and the key say the jokes are off.
+    const auto refuse = [this](const std::string& texte) {
+        Message(texte);
+        controles_.MetValeur("Check6", false);
         c_.blagues.Humour().SetEnabled(false);
-        return;
-    }
+        config_.EcritCle("Check6");
+    };
+    if (controles_.Controle("Check6").Value && controles_.Controle("Text7").Text.empty())
+        return refuse("Erreur ! Réglez d'abord la temporisation entre les traits d'humour !"_cp);
+    if (controles_.Controle("Check6").Value && !FichierExiste(FichierAppli("humour.txt")))
+        return refuse("Erreur ! Le fichier humour.txt n'a pas été trouvé dans le répertoire principal"_cp);
     const bool v = controles_.Controle("Check6").Value;
+    if (!config_.EcritCle("Check6")) return;
     c_.blagues.Humour().SetEnabled(v);
-    config_.EcritCle("Check6");
     if (v) {
         // A box in edit mode holds no committed number: keep the last committed period.
         const int n = Nombre(controles_.Controle("Text7").Text);
@@ -121,23 +123,21 @@ void CasesReglages::Check6() {
 
 // The remote control needs its password first.
 void CasesReglages::Check17() {
-    c_.fenetre.MotPasseTelec = LitConfig("MdpTelec");
-    if (!controles_.Controle("Check17").Value) {
-        c_.salle.TelecActive = false;
-        config_.EcritCle("Check17");
-    } else if (!c_.fenetre.MotPasseTelec.empty()) {
-        c_.salle.TelecActive = true;
-        config_.EcritCle("Check17");
-    } else {
+    LitMotDePasseConfig(c_.fenetre.MotPasseTelec, "MdpTelec");
+    const bool v = controles_.Controle("Check17").Value;
+    if (v && c_.fenetre.MotPasseTelec.empty()) {
         Message("Erreur ! Vous devez d'abord configurer le mot de passe d'accès à la télécommande !"_cp);
         c_.salle.TelecActive = false;
-        controles_.Coche("Check17", false);
+        controles_.MetValeur("Check17", false);
+        config_.EcritCle("Check17");
+        return;
     }
+    if (config_.EcritCle("Check17")) c_.salle.TelecActive = v;
 }
 
 // The idle stop needs a delay: ten minutes when the box is empty.
 void CasesReglages::Check18() {
-    config_.EcritCase("Check18");
+    if (!config_.EcritCase("Check18")) return;
     if (controles_.Controle("Text8").Text.empty()) {
         controles_.MetTexte("Text8", "10");
         c_.veille.DelaiStopJeuxAuto = 600;
@@ -146,19 +146,17 @@ void CasesReglages::Check18() {
 
 // The standard welcome replaces the general ones.
 void CasesReglages::Check21() {
-    config_.EcritCase("Check21");
-    if (controles_.Controle("Check21").Value) {
-        controles_.Coche("Check11", false);
-        controles_.Coche("Check5", false);
-        ecrini("AccGenPub", "0");
-    }
+    if (!config_.EcritCase("Check21") || !controles_.Controle("Check21").Value) return;
+    controles_.Coche("Check11", false);
+    controles_.Coche("Check5", false);
+    config_.Ecrit("AccGenPub", "0");
 }
 
 void CasesReglages::Check22() {
     if (controles_.Controle("Check22").Value && !FichierExiste(FichierAppli("fouras.txt"))) {
         Message("Il n'y a pas de fichier d'énigmes du Père Fouras ! Vous devez en faire un d'abord !"_cp, vbCritical,
                 kTitreErreur);
-        controles_.Coche("Check22", false);
+        controles_.MetValeur("Check22", false);
         c_.fouras.MetFourasEnCours(false);
     }
     config_.EcritCle("Check22");
@@ -168,13 +166,13 @@ void CasesReglages::Check23() {
     if (controles_.Controle("Check23").Value && !FichierExiste(FichierAppli("words.txt"))) {
         Message("Il n'y a pas de fichier de mots mélangés ! Vous devez en mettre un d'abord !"_cp, vbCritical,
                 kTitreErreur);
-        controles_.Coche("Check23", false);
+        controles_.MetValeur("Check23", false);
         c_.mots.MetMotsEnCours(false);
     }
     if (controles_.Controle("Check23").Value && !c_.mots.PrepareMots()) {
         Message("Le fichier words.txt n'est pas au bon format ! ", vbCritical, kTitreErreur);
         c_.mots.MetMotsEnCours(false);
-        controles_.Coche("Check23", false);
+        controles_.MetValeur("Check23", false);
     }
     config_.EcritCle("Check23");
 }
@@ -184,20 +182,18 @@ void CasesReglages::Check24() {
         if (!FichierExiste(FichierAppli("maths.txt"))) {
             Message("Il n'y a pas de fichier de questions de math ! Vous devez en mettre un d'abord !"_cp, vbCritical,
                     kTitreErreur);
-            controles_.Coche("Check24", false);
+            controles_.MetValeur("Check24", false);
         } else if (LitIni("NbQuestions", "Nombre", FichierAppli("maths.txt")).empty()) {
             Message("Le fichier maths.txt semble ne pas être au bon format !"_cp);
-            controles_.Coche("Check24", false);
+            controles_.MetValeur("Check24", false);
         }
     }
-    config_.EcritCle("Check24");
-    if (controles_.Controle("Check24").Value) LitNombresMaths(c_.maths);
+    if (config_.EcritCle("Check24") && controles_.Controle("Check24").Value) LitNombresMaths(c_.maths);
 }
 
 // Switched off, an armed trap is disarmed too.
 void CasesReglages::Check25() {
-    if (!controles_.Controle("Check25").Value) c_.piege.Desarme();
-    config_.EcritCase("Check25");
+    if (config_.EcritCase("Check25") && !controles_.Controle("Check25").Value) c_.piege.Desarme();
 }
 
 } // namespace zq

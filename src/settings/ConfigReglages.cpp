@@ -2,6 +2,8 @@
 
 #include "core/Ini.h"
 #include "platform/Cp1252.h"
+#include "platform/Dialogues.h"
+#include "platform/Fichiers.h"
 #include "settings/BoutonsJeux.h"
 #include "settings/EtatsControles.h"
 #include "settings/FichiersReglages.h"
@@ -57,8 +59,8 @@ ConfigReglages::Ligne ConfigReglages::Explicite(void (ConfigReglages::*code)(con
 }
 
 ConfigReglages::ConfigReglages(ReglagesRobot reglages, CiblesConfig cibles, EtatsControles& controles,
-                               BoutonsJeux& boutons)
-    : r_(reglages), c_(std::move(cibles)), controles_(controles), boutons_(boutons) {
+                               BoutonsJeux& boutons, Dialogues& dialogues)
+    : r_(reglages), c_(std::move(cibles)), controles_(controles), boutons_(boutons), dialogues_(dialogues) {
     auto& acc = r_.accueil;
     // In load order, which matters: a ticked box runs its handler, which may write keys that a
     // later row reads and untick boxes that a later row ticks.
@@ -123,39 +125,65 @@ const ConfigReglages::Ligne& ConfigReglages::LigneDe(const std::string& boite) c
     throw std::out_of_range("no key for " + boite);
 }
 
-void ConfigReglages::EcritCase(const std::string& boite) {
+bool ConfigReglages::Ecrit(const std::vector<std::pair<std::string, std::string>>& cles) {
+    std::vector<CleIni> ecrites;
+    for (const auto& [cle, valeur] : cles) ecrites.push_back({"Paramètres"_cp, cle, valeur});
+    if (EcritIniCles(ecrites, FichierAppli("config.ini"))) return true;
+    if (chargement_) echecChargement_ = true;
+    else SignaleEcritureAnnulee(dialogues_, "config.ini");
+    return false;
+}
+
+void ConfigReglages::RemetCase(const Ligne& l) {
+    const std::string v = LitConfig(l.cle);
+    controles_.MetValeur(l.boite, l.lecture == Lecture::CaseSaufZero ? v != "0" : v == "1");
+}
+
+bool ConfigReglages::EcritCase(const std::string& boite) {
     const Ligne& l = LigneDe(boite);
     const bool v = controles_.Controle(boite).Value;
+    if (!Ecrit(l.cle, Flag(v))) {
+        RemetCase(l);
+        return false;
+    }
     l.coche(v);
-    ecrini(l.cle, Flag(v));
+    return true;
 }
 
-void ConfigReglages::EcritCle(const std::string& boite) {
-    ecrini(LigneDe(boite).cle, Flag(controles_.Controle(boite).Value));
-}
-
-void ConfigReglages::EcritTempo(const std::string& boite, int valeur, const std::string& texte) {
+bool ConfigReglages::EcritCle(const std::string& boite) {
     const Ligne& l = LigneDe(boite);
+    if (Ecrit(l.cle, Flag(controles_.Controle(boite).Value))) return true;
+    RemetCase(l);
+    return false;
+}
+
+bool ConfigReglages::EcritTempo(const std::string& boite, int valeur, const std::string& texte) {
+    const Ligne& l = LigneDe(boite);
+    if (!Ecrit(l.cle, texte)) return false;
     l.nombre(valeur);
-    ecrini(l.cle, texte);
+    return true;
 }
 
 void ConfigReglages::AppliqueTempo(const std::string& boite, int valeur) { LigneDe(boite).nombre(valeur); }
 
 void ConfigReglages::Charge() {
+    chargement_ = true;
+    echecChargement_ = false;
     for (const Ligne& l : lignes_) Lit(l);
     boutons_.LanceJeuxDuFichier(r_.fenetre.AvecMotus);
     // The jokes' clock runs only with the box ticked and the file present.
     if (humourDemande_ && (!controles_.Controle("Check6").Value || !FichierExiste(FichierAppli("humour.txt")))) {
         controles_.Coche("Check6", false);
         c_.blagues.Humour().SetEnabled(false);
-        ecrini("Humour", "0");
+        Ecrit("Humour", "0");
     }
     if (controles_.Controle("Check3").Value && !FichierExiste(FichierAppli("annonces.txt"))) {
         controles_.Coche("Check3", false);
         c_.annonce.SetEnabled(false);
-        ecrini("AnnoncesAuto", "0");
+        Ecrit("AnnoncesAuto", "0");
     }
+    chargement_ = false;
+    if (echecChargement_) SignaleEcritureAnnulee(dialogues_, "config.ini");
     const auto objet = c_.LitObjetVote ? c_.LitObjetVote() : std::nullopt;
     if (!objet) c_.vote.MetEnCours(false);
     if (c_.vote.EnCours() && objet) c_.vote.MetTexte(Sondage::ConstruitTexteVote(*objet));
@@ -216,7 +244,7 @@ void ConfigReglages::LitHumour(const Ligne& l) {
     c_.blagues.Humour().SetEnabled(humourDemande_);
 }
 
-void ConfigReglages::LitMotPasseSysteme(const Ligne&) { r_.fenetre.MotPasseSysteme = LitConfig("MdpSyst"); }
+void ConfigReglages::LitMotPasseSysteme(const Ligne&) { LitMotDePasseConfig(r_.fenetre.MotPasseSysteme, "MdpSyst"); }
 
 // Two boxes for one key: Check1 with line spacing, Check12 without.
 void ConfigReglages::LitInterligne(const Ligne&) {
@@ -229,7 +257,7 @@ void ConfigReglages::LitInterligne(const Ligne&) {
 void ConfigReglages::LitTelec(const Ligne& l) {
     controles_.Coche(l.boite, LitConfig(l.cle) == "1");
     r_.salle.TelecActive = controles_.Controle(l.boite).Value;
-    r_.fenetre.MotPasseTelec = LitConfig("MdpTelec");
+    LitMotDePasseConfig(r_.fenetre.MotPasseTelec, "MdpTelec");
 }
 
 // Minutes in the file, bounded at load; out of bounds, ten minutes and the box unchanged.

@@ -2,16 +2,20 @@
 // config.ini [Paramètres] as the settings window keeps it. One table of rows {box, key, setting}
 // drives both the load, row after row, and the write that follows the change of a box: the check
 // boxes' handlers (CasesReglages) and the timing boxes' commits (TemposReglages) write through it.
+// Every write of the window goes through here: a key is written before its setting changes, and a
+// write that fails is told to the operator once and brings the box back to what the file holds.
 #include "settings/LiensReglages.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zq {
 
 class BoutonsJeux;
+class Dialogues;
 class EtatsControles;
 
 // What the load reaches besides the settings: the games' flags and clocks, the room's timers and
@@ -34,20 +38,31 @@ struct CiblesConfig {
 
 class ConfigReglages {
 public:
-    ConfigReglages(ReglagesRobot reglages, CiblesConfig cibles, EtatsControles& controles, BoutonsJeux& boutons);
+    ConfigReglages(ReglagesRobot reglages, CiblesConfig cibles, EtatsControles& controles, BoutonsJeux& boutons,
+                   Dialogues& dialogues);
     ConfigReglages(const ConfigReglages&) = delete;
     ConfigReglages& operator=(const ConfigReglages&) = delete;
 
-    // litconfig: every row in order, then what the file asks to start.
+    // litconfig: every row in order, then what the file asks to start. Writes that fail during
+    // the load are told once, at its end.
     void Charge();
-    // A box of the table changed: its setting takes the box's state and its key is written.
-    void EcritCase(const std::string& boite);
-    // The box's state under its key; the setting is left as it is.
-    void EcritCle(const std::string& boite);
-    // A timing box committed valeur: its setting takes it, its key the box's text.
-    void EcritTempo(const std::string& boite, int valeur, const std::string& texte);
+    // A box of the table changed: its key is written, then its setting takes the box's state.
+    // False when the key could not be written: the operator was told, the box shows the file's
+    // value again and the setting is unchanged.
+    bool EcritCase(const std::string& boite);
+    // The box's state under its key; the setting is left as it is. False as above.
+    bool EcritCle(const std::string& boite);
+    // A timing box committed valeur: its key takes the box's text, then its setting the value.
+    // False (told, setting unchanged) when the key could not be written.
+    bool EcritTempo(const std::string& boite, int valeur, const std::string& texte);
     // The setting alone (the remote update writes the key itself).
     void AppliqueTempo(const std::string& boite, int valeur);
+    // Keys of [Paramètres] the window writes beyond its table's rows, in one rewrite (all or
+    // none). False (told) when the file could not be written.
+    bool Ecrit(const std::vector<std::pair<std::string, std::string>>& cles);
+    bool Ecrit(const std::string& cle, const std::string& valeur) { return Ecrit({{cle, valeur}}); }
+    // The key of a box of the table.
+    const std::string& Cle(const std::string& boite) const { return LigneDe(boite).cle; }
 
 private:
     // How a row is read at load.
@@ -80,6 +95,8 @@ private:
                            std::function<void(int)> nombre = {});
 
     const Ligne& LigneDe(const std::string& boite) const;
+    // The box as the file holds its key; its handler does not run.
+    void RemetCase(const Ligne& ligne);
     void Lit(const Ligne& ligne);
     void LitHumour(const Ligne& ligne);
     void LitMotPasseSysteme(const Ligne& ligne);
@@ -97,7 +114,11 @@ private:
     CiblesConfig c_;
     EtatsControles& controles_;
     BoutonsJeux& boutons_;
+    Dialogues& dialogues_;
     std::vector<Ligne> lignes_;
+    // The load runs: a failed write is told once, at its end.
+    bool chargement_ = false;
+    bool echecChargement_ = false;
     // The jokes as the file asked for them, checked again once the load is over.
     bool humourDemande_ = false;
 };

@@ -78,11 +78,6 @@ void EtatsControles::Focus(const std::string& nom) {
     if (surFocus_) surFocus_(nom);
 }
 
-void EtatsControles::ChangeLegende(const std::string& nom, const std::string& legende) {
-    Modifie(nom).Caption = legende;
-    Change(nom);
-}
-
 void EtatsControles::MetTexte(const std::string& boite, const std::string& texte) {
     Modifie(boite).Text = texte;
     ApresTexte(boite);
@@ -108,6 +103,11 @@ void EtatsControles::Coche(const std::string& boite, bool valeur) {
     b.Value = valeur;
     Change(boite);
     CheckClick(boite);
+}
+
+void EtatsControles::MetValeur(const std::string& boite, bool valeur) {
+    Modifie(boite).Value = valeur;
+    Change(boite);
 }
 
 void EtatsControles::CheckClick(const std::string& boite) {

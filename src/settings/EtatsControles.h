@@ -43,7 +43,6 @@ public:
 
     void Change(const std::string& nom);
     void Focus(const std::string& nom);
-    void ChangeLegende(const std::string& nom, const std::string& legende);
     // A box's text, told to the widget layer.
     void MetTexte(const std::string& boite, const std::string& texte);
     // A box's text changed: the quiz and QCM boxes are copied where the launchers read them.
@@ -52,6 +51,8 @@ public:
     // A check box's handler: what its change runs, as a click does.
     void SurClic(const std::string& boite, std::function<void()> handler);
     void Coche(const std::string& boite, bool valeur);
+    // A box's state as the file holds it, told to the widget layer; its handler does not run.
+    void MetValeur(const std::string& boite, bool valeur);
     // The handler alone (remote update).
     void CheckClick(const std::string& boite);
 

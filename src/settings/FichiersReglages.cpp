@@ -5,12 +5,21 @@
 #include "games/Maths.h"
 #include "platform/Cp1252.h"
 #include "platform/Fichiers.h"
+#include "settings/MotDePasse.h"
+
+#include <utility>
 
 namespace zq {
 
 std::string FichierAppli(const std::string& nom) { return CheminAppli() + "/" + nom; }
 
 std::string LitConfig(const std::string& cle) { return LitIni("Paramètres"_cp, cle, FichierAppli("config.ini")); }
+
+void LitMotDePasseConfig(std::string& empreinte, const std::string& cle) {
+    std::string lu = LitConfig(cle);
+    if (!lu.empty() && !EstMotDePasseHache(lu) && EstMotDePasseHache(empreinte)) return;
+    empreinte = std::move(lu);
+}
 
 std::string Flag(bool v) { return v ? "1" : "0"; }
 

@@ -17,6 +17,9 @@ inline const std::string kOperateur = "l'opérateur en console"_cp;
 std::string FichierAppli(const std::string& nom);
 // A key of config.ini [Paramètres]; "" when absent.
 std::string LitConfig(const std::string& cle);
+// A stored password's key into its running digest. A clear value (an older file whose digest could
+// not be written) leaves the digest already made of it.
+void LitMotDePasseConfig(std::string& empreinte, const std::string& cle);
 // A check box's key: "1" or "0".
 std::string Flag(bool v);
 // The numeric prefix of a text as a 16-bit value, halves to even.

@@ -3,6 +3,7 @@
 #include "core/Ini.h"
 #include "core/Texte.h"
 #include "platform/Cp1252.h"
+#include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
 #include "settings/FichiersReglages.h"
 
@@ -19,7 +20,7 @@ ModeleReglages::ModeleReglages(ReglagesRobot reglages, JeuxReglages jeux, SalleR
       config_(r_,
               CiblesConfig{j_.blagues, j_.fouras, j_.mots, j_.maths, j_.piege, j_.qcm, j_.quiz, j_.vueJeux, s_.sortie,
                            s_.annonce, s_.TimerModParticip, s_.vote, s_.LitObjetVote},
-              controles_, boutons_),
+              controles_, boutons_, s_.services.dialogues),
       tempos_(controles_, config_, j_.piege, s_.services.dialogues),
       cases_(CiblesCases{r_.salle, r_.accueil, r_.annonces, r_.mini, r_.veille, r_.fenetre, s_.sortie, s_.annonce,
                          j_.piege, j_.blagues, j_.fouras, j_.mots, j_.maths},
@@ -39,10 +40,17 @@ int ModeleReglages::Message(const std::string& texte, int style, const std::stri
 
 // ---------------------------------------------------------------- life cycle
 
-void ModeleReglages::Charge() {
-    // The window exists from its load on: the maker's server is told its handle.
+void ModeleReglages::CreeFenetre() {
     if (hWnd_ == 0) hWnd_ = s_.services.fenetres.CreeFenetre(0, kClasseFenetre, titre_);
-    motsDePasse_.MigreEnClair();
+}
+
+void ModeleReglages::Charge() {
+    CreeFenetre();
+    if (!motsDePasse_.MigreEnClair())
+        Message("Erreur ! Le fichier config.ini n'a pas pu être enregistré (disque plein ou accès refusé).\n"
+                "Les mots de passe y restent en clair : ils fonctionnent et seront protégés dès que le fichier "
+                "pourra être écrit."_cp,
+                vbCritical + vbOKOnly, "Erreur !");
     config_.Charge();
     j_.fichiersPerso.LitFichiersQuestionsPerso();
 }
@@ -75,16 +83,21 @@ void ModeleReglages::Active() {
     j_.quiz.MetQuizPersoEnCours(false);
     if (!(s_.LitObjetVote && s_.LitObjetVote())) {
         s_.vote.MetEnCours(false);
-        controles_.Modifie("Check26").Visible = false;
-        controles_.Modifie("Label39").Visible = false;
-        ecrini("AvecVote", "0");
-        controles_.Modifie("CmdAccesVote").Caption = "Créer nouveau"_cp;
-        for (const char* n : {"Check26", "Label39", "CmdAccesVote"}) controles_.Change(n);
+        config_.Ecrit("AvecVote", "0");
+        MontreVote(false, false);
     }
     s_.BouclesansFAC.SetEnabled(true);
     if (r_.fenetre.QcmAuDemarrage) j_.lanceurs.LanceQcm();
     if (r_.fenetre.QuizAuDemarrage) j_.lanceurs.LanceQuiz();
     s_.ControleConnecte.SetEnabled(true);
+}
+
+void ModeleReglages::MontreVote(bool existe, bool enCours) {
+    for (const char* n : {"Check26", "Label39"}) controles_.Modifie(n).Visible = existe;
+    // The box follows the poll; its own handler would write the key again.
+    controles_.Modifie("Check26").Value = enCours;
+    controles_.Modifie("CmdAccesVote").Caption = existe ? "  Accéder  "_cp : "Créer nouveau"_cp;
+    for (const char* n : {"Check26", "Label39", "CmdAccesVote"}) controles_.Change(n);
 }
 
 bool ModeleReglages::ConfirmeFermeture() {
@@ -167,22 +180,17 @@ void ModeleReglages::Enlever_Click() {
     FinPause();
 }
 
-void ModeleReglages::Option1_Click() {
-    r_.modPart.AvecModPart = true;
-    s_.TimerModParticip.SetEnabled(true);
-    ecrini("AvecModPart", "1");
-    controles_.Modifie("Option1").Value = true;
-    controles_.Modifie("Option2").Value = false;
-    controles_.Change("Option1");
-    controles_.Change("Option2");
-}
+void ModeleReglages::Option1_Click() { ChoisitModPart(true); }
+void ModeleReglages::Option2_Click() { ChoisitModPart(false); }
 
-void ModeleReglages::Option2_Click() {
-    r_.modPart.AvecModPart = false;
-    s_.TimerModParticip.SetEnabled(false);
-    ecrini("AvecModPart", "0");
-    controles_.Modifie("Option1").Value = false;
-    controles_.Modifie("Option2").Value = true;
+// The options show the setting, which changes only once its key is written.
+void ModeleReglages::ChoisitModPart(bool enService) {
+    if (config_.Ecrit("AvecModPart", Flag(enService))) {
+        r_.modPart.AvecModPart = enService;
+        s_.TimerModParticip.SetEnabled(enService);
+    }
+    controles_.Modifie("Option1").Value = r_.modPart.AvecModPart;
+    controles_.Modifie("Option2").Value = !r_.modPart.AvecModPart;
     controles_.Change("Option1");
     controles_.Change("Option2");
 }
@@ -203,6 +211,20 @@ void ModeleReglages::Image3_Click() {
     controles_.Change("VoirRep");
 }
 
+// ---------------------------------------------------------------- passwords
+
+bool ModeleReglages::EnregistreMotPasseTelec(const std::string& texte) {
+    if (motsDePasse_.EnregistreTelec(texte)) return true;
+    SignaleEcritureRatee(s_.services.dialogues, "config.ini");
+    return false;
+}
+
+bool ModeleReglages::EnregistreMotPasseSysteme(const std::string& texte) {
+    if (motsDePasse_.EnregistreSysteme(texte)) return true;
+    SignaleEcritureRatee(s_.services.dialogues, "config.ini");
+    return false;
+}
+
 // ---------------------------------------------------------------- menus
 
 void ModeleReglages::QuestionsAvecOuSansNum_Click() {
@@ -211,10 +233,10 @@ void ModeleReglages::QuestionsAvecOuSansNum_Click() {
     const std::string caption = Controle("QuestionsAvecOuSansNum").Caption;
     if (caption != sans && caption != avec) return;
     const bool sansNum = caption == sans;
+    if (!config_.Ecrit("SansNumQuest", Flag(sansNum))) return;
     r_.jeux.SansNumQuestion = sansNum;
     j_.vueJeux.QuestionsAvecOuSansNum = sansNum ? avec : sans;
     controles_.Modifie("QuestionsAvecOuSansNum").Caption = j_.vueJeux.QuestionsAvecOuSansNum;
-    ecrini("SansNumQuest", Flag(sansNum));
     controles_.Change("QuestionsAvecOuSansNum");
 }
 

@@ -38,12 +38,17 @@ public:
     std::function<void(const std::string& nom)> SurFocus;
 
     const EtatControle& Controle(const std::string& nom) const { return controles_.Controle(nom); }
-    // A button's caption set from outside the window (the poll editor's access button).
-    void ChangeLegende(const std::string& nom, const std::string& legende) { controles_.ChangeLegende(nom, legende); }
+    // The poll controls as the poll editor leaves them: the "Vote en cours" box shows while a poll
+    // exists (ticked while it runs, AvecVote already written) and the access button's caption
+    // says whether there is one.
+    void MontreVote(bool existe, bool enCours);
     // Every control name, for the widget layer.
     std::vector<std::string> NomsControles() const { return controles_.Noms(); }
 
     // --- Life cycle ---
+    // The window's entry in the window table, made once: the handles report sent at each attach
+    // names it from the first report on.
+    void CreeFenetre();
     // Form_Load: the window's entry in the window table, the settings file, then the personal
     // question files.
     void Charge();
@@ -75,6 +80,11 @@ public:
     bool ValeurTempoPermise(const std::string& boite, int valeur) const {
         return tempos_.ValeurTempoPermise(boite, valeur);
     }
+    // The key of config.ini a box or a timing box is stored under.
+    const std::string& CleConfig(const std::string& nom) const { return config_.Cle(nom); }
+    // Keys of config.ini written in one rewrite, all or none; false (the operator told) when the
+    // file could not be written.
+    bool EcritConfig(const std::vector<std::pair<std::string, std::string>>& cles) { return config_.Ecrit(cles); }
     // The remote update: the box takes the text and its running value takes valeur, as a commit
     // does; the caller has checked the bounds and writes the key.
     void ChangeTempo(const std::string& boite, const std::string& texte, int valeur) {
@@ -117,10 +127,11 @@ public:
     void Bouton_Click(const std::string& bouton);
 
     // --- Passwords ---
-    // The remote-control password window stores a new password (already checked there).
-    void EnregistreMotPasseTelec(const std::string& texte) { motsDePasse_.EnregistreTelec(texte); }
-    // An empty text clears the system password.
-    void EnregistreMotPasseSysteme(const std::string& texte) { motsDePasse_.EnregistreSysteme(texte); }
+    // The remote-control password window stores a new password (already checked there). False
+    // when config.ini could not be written: the operator was told and the password is unchanged.
+    bool EnregistreMotPasseTelec(const std::string& texte);
+    // An empty text clears the system password. False as above.
+    bool EnregistreMotPasseSysteme(const std::string& texte);
     bool VerifieMotPasseTelec(const std::string& texte) const { return motsDePasse_.VerifieTelec(texte); }
     // Compared without regard to case.
     bool VerifieMotPasseSysteme(const std::string& texte) const { return motsDePasse_.VerifieSysteme(texte); }
@@ -147,6 +158,7 @@ public:
 
 private:
     int Message(const std::string& texte, int style = 0, const std::string& titre = {});
+    void ChoisitModPart(bool enService);
 
     ReglagesRobot r_;
     JeuxReglages j_;

@@ -10,23 +10,37 @@ namespace zq {
 MotsDePasseReglages::MotsDePasseReglages(ReglagesFenetre& fenetre, const Horloge& horloge)
     : fenetre_(fenetre), garde_(horloge) {}
 
-void MotsDePasseReglages::MigreEnClair() {
-    const std::string syst = LitConfig("MdpSyst");
-    if (!syst.empty() && !EstMotDePasseHache(syst)) ecrini("MdpSyst", EmpreinteMotPasseSysteme(syst));
-    const std::string telec = LitConfig("MdpTelec");
-    if (!telec.empty() && !EstMotDePasseHache(telec)) ecrini("MdpTelec", HacheMotDePasse(telec));
+bool MotsDePasseReglages::MigreEnClair() {
+    // Whether or not the digests reach the file, memory holds them: a clear value would match
+    // nothing, and the load keeps a digest over the clear value it reads (LitMotDePasseConfig).
+    bool ecrit = true;
+    if (const std::string syst = LitConfig("MdpSyst"); !syst.empty() && !EstMotDePasseHache(syst)) {
+        fenetre_.MotPasseSysteme = EmpreinteMotPasseSysteme(syst);
+        verifSysteme_.Retient(UCase(syst), fenetre_.MotPasseSysteme);
+        ecrit = ecrini("MdpSyst", fenetre_.MotPasseSysteme) && ecrit;
+    }
+    if (const std::string telec = LitConfig("MdpTelec"); !telec.empty() && !EstMotDePasseHache(telec)) {
+        fenetre_.MotPasseTelec = HacheMotDePasse(telec);
+        verifTelec_.Retient(telec, fenetre_.MotPasseTelec);
+        ecrit = ecrini("MdpTelec", fenetre_.MotPasseTelec) && ecrit;
+    }
+    return ecrit;
 }
 
-void MotsDePasseReglages::EnregistreTelec(const std::string& texte) {
-    fenetre_.MotPasseTelec = HacheMotDePasse(texte);
+bool MotsDePasseReglages::EnregistreTelec(const std::string& texte) {
+    const std::string empreinte = HacheMotDePasse(texte);
+    if (!ecrini("MdpTelec", empreinte)) return false;
+    fenetre_.MotPasseTelec = empreinte;
     verifTelec_.Retient(texte, fenetre_.MotPasseTelec);
-    ecrini("MdpTelec", fenetre_.MotPasseTelec);
+    return true;
 }
 
-void MotsDePasseReglages::EnregistreSysteme(const std::string& texte) {
-    fenetre_.MotPasseSysteme = EmpreinteMotPasseSysteme(texte);
+bool MotsDePasseReglages::EnregistreSysteme(const std::string& texte) {
+    const std::string empreinte = EmpreinteMotPasseSysteme(texte);
+    if (!ecrini("MdpSyst", empreinte)) return false;
+    fenetre_.MotPasseSysteme = empreinte;
     verifSysteme_.Retient(UCase(texte), fenetre_.MotPasseSysteme);
-    ecrini("MdpSyst", fenetre_.MotPasseSysteme);
+    return true;
 }
 
 bool MotsDePasseReglages::VerifieTelec(const std::string& texte) const {

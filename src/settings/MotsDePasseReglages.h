@@ -15,12 +15,14 @@ class MotsDePasseReglages {
 public:
     MotsDePasseReglages(ReglagesFenetre& fenetre, const Horloge& horloge);
 
-    // Older files hold the passwords in clear: they are digested in place.
-    void MigreEnClair();
-    // The remote-control password window stores a new password (already checked there).
-    void EnregistreTelec(const std::string& texte);
-    // An empty text clears the system password.
-    void EnregistreSysteme(const std::string& texte);
+    // Older files hold the passwords in clear: they are digested in place, and memory holds the
+    // digests. False when the file could not be written (the passwords still work for the run).
+    bool MigreEnClair();
+    // The remote-control password window stores a new password (already checked there). False,
+    // with nothing changed, when config.ini could not be written.
+    bool EnregistreTelec(const std::string& texte);
+    // An empty text clears the system password. False as above.
+    bool EnregistreSysteme(const std::string& texte);
     bool VerifieTelec(const std::string& texte) const;
     // Compared without regard to case.
     bool VerifieSysteme(const std::string& texte) const;

@@ -66,11 +66,11 @@ void TemposReglages::EntreeTempo(const std::string& boite) {
     const bool deborde = Val(texte) >= 32767.5;
     b.ForeColor = 0;
     controles_.Change(boite);
-    // The idle-stop delay goes back to ten minutes first: a refused value leaves that in the file.
-    if (boite == "Text8") config_.EcritTempo(boite, 10, "10");
     const bool bas = n < regle->min;
     const bool haut = !bas && ((regle->max && n > *regle->max) || deborde);
     if (bas || haut) {
+        // A refused idle-stop delay goes back to ten minutes, in the file too.
+        if (boite == "Text8") config_.EcritTempo(boite, 10, "10");
         dialogues_.MsgBox(bas                          ? regle->messageBas
                           : regle->messageHaut.empty() ? "Valeur > 32767 interdite !"
                                                        : regle->messageHaut,
@@ -78,7 +78,12 @@ void TemposReglages::EntreeTempo(const std::string& boite) {
         controles_.MetTexte(boite, regle->remise);
         return;
     }
-    config_.EcritTempo(boite, n, texte);
+    if (!config_.EcritTempo(boite, n, texte)) {
+        // Not saved: the box shows the file's value again (the operator was told).
+        const std::string fichier = LitConfig(config_.Cle(boite));
+        controles_.MetTexte(boite, fichier.empty() ? regle->remise : fichier);
+        return;
+    }
     controles_.Focus(regle->puits);
 }
 

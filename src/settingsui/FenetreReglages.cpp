@@ -103,9 +103,9 @@ void FenetreReglages::Construit(const Miroir& miroir) {
     });
 }
 
-void FenetreReglages::AjusteTaille() {
+void FenetreReglages::AjusteTaille(bool retrecit) {
     // The whole panel without scrolling where the screen allows it; the window grows when a frame
-    // appears and keeps its size when it goes.
+    // appears, and shrinks back when one goes (retrecit), never past what the panel needs.
     auto* defile = static_cast<QScrollArea*>(centralWidget());
     QWidget* contenu = defile->widget();
     contenu->layout()->activate();
@@ -127,7 +127,7 @@ void FenetreReglages::AjusteTaille() {
         if (taille.height() > place.height()) taille.rwidth() += barre;
         taille = taille.boundedTo(place);
     }
-    taille = taille.expandedTo(size());
+    taille = retrecit ? taille.boundedTo(size()) : taille.expandedTo(size());
     if (taille == size()) return;
     resize(taille);
     if (!ecran || !isVisible()) return;
@@ -184,7 +184,11 @@ void FenetreReglages::Montre(const std::string& nom) {
     if (nom != "Text6" && nom != "Bidon") {
         const bool montre = w->isVisibleTo(this);
         w->setVisible(etat.Visible);
-        if (etat.Visible && !montre && nom.rfind("Frame", 0) == 0) AjusteTaille();
+        if (nom.rfind("Frame", 0) == 0 && etat.Visible != montre) {
+            // Gone: measured once the layouts have taken the frame out.
+            if (etat.Visible) AjusteTaille();
+            else QTimer::singleShot(0, this, [this] { AjusteTaille(true); });
+        }
     }
     if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(etat.Value);
     else if (auto* o = qobject_cast<QRadioButton*>(w)) o->setChecked(etat.Value);

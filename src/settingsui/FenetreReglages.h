@@ -55,7 +55,8 @@ private:
     // Runs an action of the operator on the model, on the engine's thread.
     void Action(ActionReglages action);
     const EtatControle& Etat(const std::string& nom) const;
-    void AjusteTaille();
+    // retrecit: a frame went, the window may shrink; otherwise it may only grow.
+    void AjusteTaille(bool retrecit = false);
     void CentreSurEcran();
     QWidget* Widget(const std::string& nom) const;
 

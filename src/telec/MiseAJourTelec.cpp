@@ -1,6 +1,5 @@
 #include "telec/MiseAJourTelec.h"
 
-#include "core/Ini.h"
 #include "core/Texte.h"
 
 #include <cmath>
@@ -15,51 +14,50 @@ enum class Genre { Case, Boite, PeriodeQI, Jeu, Numerotation };
 struct Champ {
     Genre genre;
     std::string controle; // box or timing box
-    std::string cle;      // config key of a timing box
     JeuTelec jeu = JeuTelec::Qcm;
 };
 
 // Fields 1..38 of "MAJ", in order; fields 1..28 are also snapshot positions 1..28.
 const std::vector<Champ>& Champs() {
     static const std::vector<Champ> champs = {
-        {Genre::Case, "Check13", ""},
-        {Genre::Case, "Check2", ""},
-        {Genre::Case, "Check10", ""},
-        {Genre::Boite, "Text1", "TempsRepQCM"},
-        {Genre::Boite, "Text2", "TempsPauseQCM"},
-        {Genre::Case, "Check14", ""},
-        {Genre::Case, "Check15", ""},
-        {Genre::Boite, "Text3", "TempsAvantIndiceQuiz"},
-        {Genre::Boite, "Text5", "TempsAprèsIndiceQuiz"_cp},
-        {Genre::Boite, "Text4", "TempsEntreQuestQuiz"},
-        {Genre::Case, "Check6", ""},
-        {Genre::Boite, "Text7", "TempsHumour"},
-        {Genre::Case, "Check3", ""},
-        {Genre::Boite, "tempoensec", "TempsAnnonces"},
-        {Genre::Case, "Check21", ""},
-        {Genre::Case, "Check11", ""},
-        {Genre::Case, "Check5", ""},
-        {Genre::Case, "Check4", ""},
-        {Genre::Case, "Check8", ""},
-        {Genre::Case, "Check22", ""},
-        {Genre::Boite, "TpsRepFouras", "TempsReponseFouras"},
-        {Genre::Boite, "PeriodeFouras", "PériodeFouras"_cp},
-        {Genre::Case, "Check24", ""},
-        {Genre::Boite, "periode_maths", "Périodemaths"_cp},
-        {Genre::Case, "Check23", ""},
-        {Genre::Boite, "periode_mots", "Périodemots"_cp},
-        {Genre::Case, "Check25", ""},
-        {Genre::PeriodeQI, "PeriodeQI", "PeriodeQuestionInterdite"},
-        {Genre::Jeu, "", "", JeuTelec::Qcm},
-        {Genre::Jeu, "", "", JeuTelec::Quiz},
-        {Genre::Jeu, "", "", JeuTelec::Fouras},
-        {Genre::Jeu, "", "", JeuTelec::Mots},
-        {Genre::Jeu, "", "", JeuTelec::Maths},
-        {Genre::Numerotation, "", ""},
-        {Genre::Case, "Check7", ""},
-        {Genre::Jeu, "", "", JeuTelec::Motus},
-        {Genre::Boite, "Text10", "IndiceMotusTousLes"},
-        {Genre::Boite, "Text9", "TempsEntreDeuxMotus"},
+        {Genre::Case, "Check13"},
+        {Genre::Case, "Check2"},
+        {Genre::Case, "Check10"},
+        {Genre::Boite, "Text1"},
+        {Genre::Boite, "Text2"},
+        {Genre::Case, "Check14"},
+        {Genre::Case, "Check15"},
+        {Genre::Boite, "Text3"},
+        {Genre::Boite, "Text5"},
+        {Genre::Boite, "Text4"},
+        {Genre::Case, "Check6"},
+        {Genre::Boite, "Text7"},
+        {Genre::Case, "Check3"},
+        {Genre::Boite, "tempoensec"},
+        {Genre::Case, "Check21"},
+        {Genre::Case, "Check11"},
+        {Genre::Case, "Check5"},
+        {Genre::Case, "Check4"},
+        {Genre::Case, "Check8"},
+        {Genre::Case, "Check22"},
+        {Genre::Boite, "TpsRepFouras"},
+        {Genre::Boite, "PeriodeFouras"},
+        {Genre::Case, "Check24"},
+        {Genre::Boite, "periode_maths"},
+        {Genre::Case, "Check23"},
+        {Genre::Boite, "periode_mots"},
+        {Genre::Case, "Check25"},
+        {Genre::PeriodeQI, "PeriodeQI"},
+        {Genre::Jeu, "", JeuTelec::Qcm},
+        {Genre::Jeu, "", JeuTelec::Quiz},
+        {Genre::Jeu, "", JeuTelec::Fouras},
+        {Genre::Jeu, "", JeuTelec::Mots},
+        {Genre::Jeu, "", JeuTelec::Maths},
+        {Genre::Numerotation, ""},
+        {Genre::Case, "Check7"},
+        {Genre::Jeu, "", JeuTelec::Motus},
+        {Genre::Boite, "Text10"},
+        {Genre::Boite, "Text9"},
     };
     return champs;
 }
@@ -138,6 +136,22 @@ bool MiseAJourTelec::TraiteMAJ(const std::string& requete) {
         valeurs[static_cast<std::size_t>(k)] = *v;
     }
 
+    // Every key the update changes, in one write: the file takes all of them or none, and nothing
+    // changes before it has. The handlers then write the same values again, which changes nothing.
+    std::vector<std::pair<std::string, std::string>> cles;
+    for (int k = 0; k < NbChamps; ++k) {
+        const Champ& c = Champs()[static_cast<std::size_t>(k)];
+        const std::string& champ = elements[static_cast<std::size_t>(k) + 1];
+        const int valeur = valeurs[static_cast<std::size_t>(k)];
+        if (c.genre == Genre::Case && valeur != reglages_.ValeurCase(c.controle))
+            cles.emplace_back(reglages_.CleConfig(c.controle), Str(valeur));
+        else if ((c.genre == Genre::Boite || c.genre == Genre::PeriodeQI) && champ != reglages_.TexteBoite(c.controle))
+            cles.emplace_back(reglages_.CleConfig(c.controle), champ);
+        else if (c.genre == Genre::Numerotation && (champ == "sansnumquest" || champ == "avecnumquest"))
+            cles.emplace_back("SansNumQuest", champ == "sansnumquest" ? "1" : "0");
+    }
+    if (!cles.empty() && !reglages_.EcritConfig(cles)) return false;
+
     reglages_.ChangeAuteurArretJeu(kAuteur);
     for (int k = 0; k < NbChamps; ++k) {
         const Champ& c = Champs()[static_cast<std::size_t>(k)];
@@ -150,7 +164,6 @@ bool MiseAJourTelec::TraiteMAJ(const std::string& requete) {
         case Genre::Boite:
             if (champ != reglages_.TexteBoite(c.controle)) {
                 reglages_.ChangeBoite(c.controle, champ, valeur);
-                ecrini(c.cle, champ);
             }
             break;
         case Genre::PeriodeQI:
@@ -163,7 +176,6 @@ bool MiseAJourTelec::TraiteMAJ(const std::string& requete) {
                 const long s = static_cast<long>(std::floor(r2 * 100.0)) + 1;
                 const long periode = s < 50 ? valeur - j : valeur + j;
                 reglages_.ChangeBoite(c.controle, champ, CInt(static_cast<double>(periode)));
-                ecrini(c.cle, champ);
             }
             break;
         case Genre::Jeu:

@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zq {
 
@@ -26,6 +28,11 @@ public:
     virtual std::string TexteBoite(std::string_view nom) const = 0;
     // Sets a timing box's text and the running value it stands for (the caller writes its key).
     virtual void ChangeBoite(std::string_view nom, const std::string& texte, int valeur) = 0;
+    // The key of config.ini [Paramètres] that a box or a timing box is stored under.
+    virtual std::string CleConfig(std::string_view nom) const = 0;
+    // Writes keys of config.ini [Paramètres] in one rewrite, all or none. False, with the operator
+    // told, when the file could not be written.
+    virtual bool EcritConfig(const std::vector<std::pair<std::string, std::string>>& cles) = 0;
     // The value lies within the bounds the timing box enforces when it is typed in.
     virtual bool ValeurPermise(std::string_view nom, int valeur) const = 0;
     // A button's caption.
@@ -61,8 +68,9 @@ public:
     std::string SynchroTelec() const;
     // Applies a "MAJ" request. The whole request is checked first: one that lacks a field, holds
     // a box value other than 0/1 or a number that does not fit 16 bits, or changes a timing box
-    // to a text that is not a number within the box's bounds, changes nothing (false). No reply
-    // either way.
+    // to a text that is not a number within the box's bounds, changes nothing (false). Then every
+    // key it changes is written in one rewrite of config.ini; when that fails nothing changes
+    // either (false). No reply either way.
     bool TraiteMAJ(const std::string& requete);
 
 private:

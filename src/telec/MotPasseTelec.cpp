@@ -7,8 +7,7 @@ ChoixMotPasseTelec::Resultat ChoixMotPasseTelec::Valide(const std::string& texte
     // A "~" would split every request in three: the remote control could never log in.
     if (texte.find('~') != std::string::npos) return Resultat::Invalide;
     if (motsDePasse_.SystemeDefini() && motsDePasse_.VerifieSysteme(texte)) return Resultat::EgalSysteme;
-    motsDePasse_.EnregistreTelec(texte);
-    return Resultat::Accepte;
+    return motsDePasse_.EnregistreTelec(texte) ? Resultat::Accepte : Resultat::NonEnregistre;
 }
 
 } // namespace zq

@@ -16,8 +16,9 @@ public:
     // The remote-control password a request from source ("address:port") carries, compared
     // exactly and checked through the guard (GardeMotsDePasse); nothing matches while none is set.
     virtual VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& source) = 0;
-    // Stores a new remote-control password (MotPasseTelec and MdpTelec).
-    virtual void EnregistreTelec(const std::string& texte) = 0;
+    // Stores a new remote-control password (MotPasseTelec and MdpTelec). False, with the operator
+    // told and nothing changed, when config.ini could not be written.
+    virtual bool EnregistreTelec(const std::string& texte) = 0;
     // The system password ("MdpSyst"), compared after upper-casing both sides: carried by a
     // request (guarded as above), or typed by the operator.
     virtual bool SystemeDefini() const = 0;
@@ -32,10 +33,11 @@ public:
     static constexpr int LongueurMax = 10;
 
     enum class Resultat {
-        TropCourt,   // fewer than 5 characters: box emptied, beep
-        Invalide,    // holds "~", which the request frame uses as separator: same as too short
-        EgalSysteme, // the system password in any letter case: ErreurMdp
-        Accepte,     // stored; the window closes
+        TropCourt,     // fewer than 5 characters: box emptied, beep
+        Invalide,      // holds "~", which the request frame uses as separator: same as too short
+        EgalSysteme,   // the system password in any letter case: ErreurMdp
+        Accepte,       // stored; the window closes
+        NonEnregistre, // the file refused it (the operator was told): nothing changed, the window keeps it
     };
 
     explicit ChoixMotPasseTelec(MotsDePasseTelec& motsDePasse) : motsDePasse_(motsDePasse) {}

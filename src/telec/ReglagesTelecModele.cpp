@@ -18,6 +18,12 @@ void ReglagesTelecModele::ChangeBoite(std::string_view nom, const std::string& t
     modele_.ChangeTempo(std::string(nom), texte, valeur);
 }
 
+std::string ReglagesTelecModele::CleConfig(std::string_view nom) const { return modele_.CleConfig(std::string(nom)); }
+
+bool ReglagesTelecModele::EcritConfig(const std::vector<std::pair<std::string, std::string>>& cles) {
+    return modele_.EcritConfig(cles);
+}
+
 bool ReglagesTelecModele::ValeurPermise(std::string_view nom, int valeur) const {
     return modele_.ValeurTempoPermise(std::string(nom), valeur);
 }
@@ -76,7 +82,7 @@ VerdictMotDePasse MotsDePasseModele::ControleTelec(const std::string& saisie, co
     return modele_.ControleMotPasseTelec(saisie, source);
 }
 
-void MotsDePasseModele::EnregistreTelec(const std::string& texte) { modele_.EnregistreMotPasseTelec(texte); }
+bool MotsDePasseModele::EnregistreTelec(const std::string& texte) { return modele_.EnregistreMotPasseTelec(texte); }
 
 bool MotsDePasseModele::SystemeDefini() const { return !fenetre_.MotPasseSysteme.empty(); }
 

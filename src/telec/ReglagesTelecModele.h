@@ -45,6 +45,8 @@ public:
     void CocheCase(std::string_view nom, int valeur) override;
     std::string TexteBoite(std::string_view nom) const override;
     void ChangeBoite(std::string_view nom, const std::string& texte, int valeur) override;
+    std::string CleConfig(std::string_view nom) const override;
+    bool EcritConfig(const std::vector<std::pair<std::string, std::string>>& cles) override;
     bool ValeurPermise(std::string_view nom, int valeur) const override;
     std::string Legende(std::string_view bouton) const override;
 
@@ -74,7 +76,7 @@ public:
     MotsDePasseModele(ModeleReglages& modele, const ReglagesFenetre& fenetre) : modele_(modele), fenetre_(fenetre) {}
 
     VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& source) override;
-    void EnregistreTelec(const std::string& texte) override;
+    bool EnregistreTelec(const std::string& texte) override;
     bool SystemeDefini() const override;
     VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& source) override;
     bool VerifieSysteme(const std::string& saisie) const override;

@@ -40,7 +40,7 @@ MotdePasseTelec::MotdePasseTelec(MotsDePasseTelec& motsDePasse, QWidget* parent,
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
       choix_(std::make_shared<ChoixMotPasseTelec>(motsDePasse)) {
     setObjectName("MotdePasseTelec");
-    setWindowTitle(VersQString("Mot de passe système"_cp));
+    setWindowTitle(VersQString(kTitre));
     auto* disposition = new QVBoxLayout(this);
     label1_ = Etiquette(kLabel1, "Label1", this);
     text1_ = new QLineEdit(this);
@@ -80,17 +80,23 @@ void MotdePasseTelec::Repond(ChoixMotPasseTelec::Resultat resultat) {
     verification_ = false;
     switch (resultat) {
     case ChoixMotPasseTelec::Resultat::TropCourt:
+        text1_->clear();
+        Refuse(kTropCourt);
+        break;
     case ChoixMotPasseTelec::Resultat::Invalide:
         text1_->clear();
-        QApplication::beep();
+        Refuse(kInvalide);
         break;
     case ChoixMotPasseTelec::Resultat::EgalSysteme: ErreurMdp(); break;
     case ChoixMotPasseTelec::Resultat::Accepte: close(); break;
+    case ChoixMotPasseTelec::Resultat::NonEnregistre: break;
     }
 }
 
-void MotdePasseTelec::ErreurMdp() {
-    label1_->setText(VersQString(kErreur));
+void MotdePasseTelec::ErreurMdp() { Refuse(kErreur); }
+
+void MotdePasseTelec::Refuse(const std::string& raison) {
+    label1_->setText(VersQString(raison));
     Colore(*label1_, kRouge);
     QApplication::beep();
     // The robot keeps running during the pause; the box takes no new try until it ends.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,11 @@ public:
     static inline const std::string kLabel1Retabli = kLabel1 + ".";
     static inline const std::string kErreur =
         "Erreur : le mot de passe doit être différent du mot de passe système !"_cp;
+    static inline const std::string kTropCourt = "Erreur : le mot de passe doit contenir au moins "_cp +
+                                                 std::to_string(ChoixMotPasseTelec::LongueurMin) + " caractères !"_cp;
+    static inline const std::string kInvalide = "Erreur : le mot de passe ne doit pas contenir le caractère ~ !"_cp;
+    // Its own caption: the system password window has another.
+    static inline const std::string kTitre = "Mot de passe de la télécommande"_cp;
     // VB colours are &HBBGGRR: 255 is red, &HFF0000 blue.
     static constexpr QRgb kRouge = 0xFF0000;
     static constexpr QRgb kBleu = 0x0000FF;
@@ -33,6 +39,8 @@ public:
     // Enter in Text1.
     void Text1_Entree();
     void ErreurMdp();
+    // Any refusal: the reason in red in Label1 for a while, during which the box takes no new try.
+    void Refuse(const std::string& raison);
 
     QLineEdit* Text1() const { return text1_; }
     QLabel* Label1() const { return label1_; }

@@ -2,6 +2,8 @@
 #include "app/OuvreurFenetres.h"
 #include "app/Principale.h"
 #include "core/Ini.h"
+#include "core/Texte.h"
+#include "core/Trame.h"
 #include "desktop/Placement.h"
 #include "platform/BaseDonnees.h"
 #include "platform/ClientFtp.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,7 +42,22 @@ struct ProcessusSeul final : TableProcessus {
     int PidCourant() const override { return 1; }
     std::optional<std::vector<InfoProcessus>> Liste() const override { return std::vector<InfoProcessus>{}; }
     std::optional<InfoProcessus> Info(int) const override { return std::nullopt; }
+    std::optional<InfoProcessus> Programme() const override { return std::nullopt; }
     bool Termine(int, std::uint64_t) override { return false; }
+};
+
+// Keeps each datagram the robot sends to the server instead of sending it; binds for real.
+struct SocketEnregistre final : Datagrammes {
+    ResultatLiaison Lie(int port, const std::string& adresse) override { return udp.Lie(port, adresse); }
+    void Ferme() override { udp.Ferme(); }
+    bool Ouvert() const override { return udp.Ouvert(); }
+    int PortLocal() const override { return udp.PortLocal(); }
+    bool Envoie(const std::string& octets, const std::string&, int) override {
+        envois.push_back(octets);
+        return true;
+    }
+    DatagrammesUdp udp;
+    std::vector<std::string> envois;
 };
 
 struct BancRobot {
@@ -64,10 +82,28 @@ struct BancRobot {
     SondeMuette sonde;
     ProcessusSeul processus;
     LecteurSonEnregistreur son;
-    DatagrammesUdp socket;
+    SocketEnregistre socket;
     DatagrammesUdp socketTelec;
     ClientFtp ftp;
     Robot robot{banc.services, Plateforme{processus, sonde, son, socket, socketTelec, ftp}, ParametresInstallation()};
+
+    // Loaded and attached to the stand-in, as a drag on the picker leaves it; the settings window
+    // loaded and activated when active.
+    void Attache(bool active = true) {
+        ASSERT_TRUE(robot.Charge());
+        ASSERT_TRUE(robot.attachement.ChoisitFenetre(banc.client.hPanneau()));
+        ASSERT_TRUE(robot.attachement.connection());
+        robot.InitialiseConnexion();
+        if (!active) return;
+        robot.modele->Charge();
+        robot.modele->Active();
+    }
+    // The messages sent to the server, deciphered.
+    std::vector<std::string> MessagesServeur() const {
+        std::vector<std::string> m;
+        for (const auto& o : socket.envois) m.push_back(DecodeTrame(o, robot.installation.CleTrames()));
+        return m;
+    }
 };
 
 } // namespace
@@ -179,6 +215,19 @@ TEST(Demarrage, BaseManquanteOuLangueManquanteArretent) {
     }
 }
 
+// Start-up clears what an interrupted write of the robot's own files left, and nothing of the user's.
+TEST(Demarrage, LesFichiersDeLUtilisateurQuiRessemblentADesRestesSurvivent) {
+    BancRobot b;
+    const std::string mort = std::to_string(INT_MAX - 1);
+    b.appli.Ecrit("sauvegarde-quiz.tmp30000", "a moi");
+    b.appli.Ecrit("notes.txt.tmp" + mort, "a moi aussi");
+    b.appli.Ecrit("config.ini.tmp" + mort, "[Param");
+    ASSERT_TRUE(b.robot.Charge());
+    EXPECT_EQ(b.appli.Lit("sauvegarde-quiz.tmp30000"), "a moi");
+    EXPECT_EQ(b.appli.Lit("notes.txt.tmp" + mort), "a moi aussi");
+    EXPECT_FALSE(FichierExiste(b.appli.Fichier("config.ini.tmp" + mort)));
+}
+
 TEST(Demarrage, UnFichierQuiNEstPasUneBaseArrete) {
     BancRobot b;
     b.appli.Ecrit("Votes.mdb", "pas une base");
@@ -221,6 +270,57 @@ TEST(Demarrage, ChaquePartieRepondDansLaSalle) {
     repond("Anne", "!vote", "/msg Anne ");
     b.robot.scores->EnregistreScore("Anne", 3);
     EXPECT_EQ(b.robot.scores->LitScore("ANNE"), 3);
+}
+
+TEST(Demarrage, LePremierRapportDesHandlesNommeDejaLaFenetreDesReglages) {
+    BancRobot b;
+    b.Attache(false);
+    // The settings window has not loaded yet: the report sent at the attach names it all the same.
+    const Hwnd reglages = b.robot.modele->hWndReglages();
+    ASSERT_NE(reglages, 0);
+    EXPECT_EQ(b.banc.fenetres.GetClassName(reglages), ModeleReglages::kClasseFenetre);
+    b.robot.modele->Charge();
+    EXPECT_EQ(b.robot.modele->hWndReglages(), reglages);
+    // The server asks again (HANDLESVP): the same window.
+    b.robot.lienServeur.EnvoiHandles();
+    std::vector<std::string> rapports;
+    for (const auto& m : b.MessagesServeur())
+        if (m.starts_with("HANDLES%")) rapports.push_back(Split(m, "%")[3]);
+    EXPECT_EQ(rapports, (std::vector<std::string>(2, std::to_string(reglages))));
+}
+
+TEST(Demarrage, LesBoutonsDesJeuxLancesDeLaSalleOntLaCouleurDuJeuEnCours) {
+    BancRobot b;
+    b.appli.Ecrit("rights.txt", "[Owners]\r\n1=Boss\r\n");
+    b.appli.Ecrit("Quiz.txt", BancRobot::LitDonnee("Quiz.txt"));
+    b.appli.Ecrit("QCM.txt", BancRobot::LitDonnee("QCM.txt"));
+    b.appli.Ecrit("fouras.txt", BancRobot::LitDonnee("fouras.txt"));
+    b.Attache();
+    const struct {
+        const char* jeu;
+        const char* bouton;
+        const char* enCours;
+        const char* arrete;
+    } cas[] = {
+        {"quiz", "Command5", "Stop standard", "Lancer standard"},
+        {"qcm", "Command4", "Stop standard", "Lancer standard"},
+        {"fouras", "Command1", "Stop", "Lancer"},
+        {"motus", "ReyCommand4", "Stop", "Lancer"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.jeu);
+        b.banc.client.DitPublic("Boss", std::string("!") + c.jeu + " on");
+        b.banc.ordonnanceur.Avance(3000);
+        EXPECT_EQ(b.robot.modele->Controle(c.bouton).Caption, c.enCours);
+        EXPECT_EQ(b.robot.modele->Controle(c.bouton).BackColor, CouleurJeuEnCours);
+    }
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.jeu);
+        b.banc.client.DitPublic("Boss", std::string("!") + c.jeu + " off");
+        b.banc.ordonnanceur.Avance(3000);
+        EXPECT_EQ(b.robot.modele->Controle(c.bouton).Caption, c.arrete);
+        EXPECT_EQ(b.robot.modele->Controle(c.bouton).BackColor, CouleurJeuArrete);
+    }
 }
 
 TEST(Demarrage, DesRazFauxEnRafaleNeRetardentPasLeBon) {
@@ -316,6 +416,31 @@ TEST(OuvreurFenetres, UneFenetreOuverteEstRameneePasRefaite) {
     }
 }
 
+TEST(OuvreurFenetres, LaCaseDuVoteParaitDesQuUnVoteEstValide) {
+    BancRobot b;
+    b.Attache();
+    // No poll yet: the box is hidden.
+    EXPECT_FALSE(b.robot.modele->Controle("Check26").Visible);
+    QWidget reglages;
+    reglages.show();
+    OuvreurFenetres ouvreur(b.robot, reglages);
+    ouvreur.Ouvre("Votes", false);
+    QCoreApplication::processEvents();
+    const auto votes = Fenetres("Votes");
+    ASSERT_EQ(votes.size(), 1u);
+    const char* boites[] = {"Text1", "Text2", "Text3"};
+    const char* textes[] = {"Quel jeu ?", "Quiz", "Motus"};
+    for (int i = 0; i < 3; ++i) votes[0]->findChild<QLineEdit*>(boites[i])->setText(textes[i]);
+    QTest::mouseClick(votes[0]->findChild<QPushButton*>("ValiderVote"), Qt::LeftButton);
+    // At once, ticked, as the poll now runs.
+    EXPECT_TRUE(b.robot.modele->Controle("Check26").Visible);
+    EXPECT_TRUE(b.robot.modele->Controle("Label39").Visible);
+    EXPECT_TRUE(b.robot.modele->Controle("Check26").Value);
+    EXPECT_EQ(b.robot.modele->Controle("CmdAccesVote").Caption, "  Accéder  "_cp);
+    EXPECT_TRUE(b.robot.sondage->VoteEnCours);
+    FermeTout("Votes");
+}
+
 TEST(OuvreurFenetres, LaModerationParticipativeOuvreSesInstructions) {
     BancRobot b;
     ASSERT_TRUE(b.robot.Charge());
@@ -334,6 +459,7 @@ TEST(OuvreurFenetres, LaModerationParticipativeOuvreSesInstructions) {
     QTest::mouseClick(bouton, Qt::LeftButton);
     const auto instructions = Fenetres("InstructionsMod");
     ASSERT_EQ(instructions.size(), 1u);
+    EXPECT_EQ(instructions[0]->windowTitle(), QString::fromUtf8("Instructions de la modération participative"));
     EXPECT_GE(instructions[0]->x(), moderation[0]->frameGeometry().right());
     bool rappel = false;
     for (auto* l : instructions[0]->findChildren<QLabel*>())

@@ -10,7 +10,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <spawn.h>
@@ -36,6 +38,10 @@ public:
     std::vector<InfoProcessus> processus;
     std::set<int> increvables;
     std::vector<int> termines;
+    // The file our program was loaded from, when it is not our executable (run through the loader);
+    // "inconnu" when it cannot be told.
+    std::optional<InfoProcessus> programme;
+    bool programmeInconnu = false;
 
     int PidCourant() const override { return moi; }
     std::optional<std::vector<InfoProcessus>> Liste() const override {
@@ -46,6 +52,10 @@ public:
         for (const auto& p : processus)
             if (p.pid == pid) return p;
         return std::nullopt;
+    }
+    std::optional<InfoProcessus> Programme() const override {
+        if (programmeInconnu) return std::nullopt;
+        return programme ? programme : Info(moi);
     }
     bool Termine(int pid, std::uint64_t debut) override {
         const auto it = std::find_if(processus.begin(), processus.end(), [&](const auto& p) { return p.pid == pid; });
@@ -162,6 +172,35 @@ TEST_F(GestionInstanceFausse, TueProcessusNeTermineQueLesCopies) {
     EXPECT_TRUE(table.termines.empty());
     EXPECT_TRUE(instance.TueProcessus(40, 0));
     EXPECT_EQ(table.termines, std::vector<int>{40});
+}
+
+InfoProcessus ParLeChargeur(int pid, std::uint64_t debut) {
+    auto p = Copie(pid, debut);
+    p.cheminExe = "/usr/lib/x86_64-linux-gnu/ld-linux-x86-64.so.2";
+    p.nomExe = "ld-linux-x86-64.so.2";
+    p.inode = 9;
+    return p;
+}
+
+// Run through the dynamic loader, our executable is the loader, like that of every program run
+// through it: only the file our program was loaded from tells a copy.
+TEST_F(GestionInstanceFausse, LanceParLeChargeurNeTermineQueLesVraiesCopies) {
+    table.processus = {ParLeChargeur(40, 10), Copie(41, 20), ParLeChargeur(42, 25), ParLeChargeur(table.moi, 30)};
+    table.programme = Copie(table.moi, 30);
+    EXPECT_EQ(instance.NomExecutableFenetre(0), "zenquil");
+    instance.FermeAutresInstances(0);
+    EXPECT_EQ(table.termines, std::vector<int>{41});
+    EXPECT_EQ(std::vector<int>(instance.PidsInstances().begin(), instance.PidsInstances().end()),
+              (std::vector<int>{41, 100}));
+}
+
+TEST_F(GestionInstanceFausse, ProgrammeInconnuNeTermineRien) {
+    table.processus = {ParLeChargeur(40, 10), Copie(41, 20), ParLeChargeur(table.moi, 30)};
+    table.programmeInconnu = true;
+    EXPECT_EQ(instance.NomExecutableFenetre(0), "[Pas d'exécutable trouvé]"_cp);
+    instance.FermeAutresInstances(0);
+    EXPECT_FALSE(instance.TueProcessus(41, 0));
+    EXPECT_TRUE(table.termines.empty());
 }
 
 struct Voisin {
@@ -380,6 +419,9 @@ public:
     }
 
     int Lance(const fs::path& exe, const std::string& mode) {
+        return Lance(exe, mode.empty() ? std::vector<std::string>{} : std::vector<std::string>{mode});
+    }
+    int Lance(const fs::path& exe, std::vector<std::string> arguments) {
         int tube[2];
         if (::pipe(tube) != 0) return -1;
         posix_spawn_file_actions_t actions;
@@ -389,8 +431,7 @@ public:
         posix_spawn_file_actions_addclose(&actions, tube[1]);
         std::string chemin = exe.string();
         std::vector<char*> args{chemin.data()};
-        std::string m = mode;
-        if (!m.empty()) args.push_back(m.data());
+        for (std::string& a : arguments) args.push_back(a.data());
         args.push_back(nullptr);
         pid_t pid = -1;
         const int err = ::posix_spawn(&pid, chemin.c_str(), &actions, nullptr, args.data(), environ);
@@ -539,6 +580,57 @@ TEST(GestionInstanceReelle, UneCopieDontLeFichierAEteRemplaceEstTerminee) {
     EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGTERM);
     EXPECT_EQ(copies.AttendFin(recente, 200), -1) << "the newest copy must stay";
     EXPECT_EQ(copies.AttendFin(autre, 0), -1) << "not a copy, must not be ended";
+}
+
+// The dynamic loader this test program was started by, from its own mapping.
+std::optional<fs::path> Chargeur() {
+    std::ifstream maps("/proc/self/maps");
+    std::string ligne;
+    while (std::getline(maps, ligne)) {
+        const auto barre = ligne.find('/');
+        if (barre == std::string::npos) continue;
+        const fs::path chemin = ligne.substr(barre);
+        if (chemin.filename().string().starts_with("ld-linux")) return chemin;
+    }
+    return std::nullopt;
+}
+
+TEST(GestionInstanceReelle, LanceeParLeChargeurNeTermineQueLesCopiesDeSonProgramme) {
+    const fs::path aideur = ZQ_INSTANCE_HELPER;
+    ASSERT_TRUE(fs::exists(aideur));
+    const auto chargeur = Chargeur();
+    if (!chargeur) GTEST_SKIP() << "no dynamic loader";
+    DossierTemp dossier(aideur.parent_path());
+    ASSERT_FALSE(dossier.Chemin().empty());
+    // A file of its own, so that the other tests' copies are not copies of this one.
+    const fs::path programme = dossier.Chemin() / aideur.filename();
+    ASSERT_TRUE(fs::copy_file(aideur, programme));
+    // Another program run through the loader, as a user would run any program.
+    const fs::path autreProgramme = dossier.Chemin() / "autre_programme";
+    ASSERT_TRUE(fs::copy_file(aideur, autreProgramme));
+
+    CopiesAideur copies;
+    auto lance = [&](const fs::path& exe, std::vector<std::string> args) {
+        const int pid = copies.Lance(exe, args);
+        EXPECT_GT(pid, 0);
+        EXPECT_TRUE(copies.AttendPret(pid)) << exe;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30)); // distinct start times
+        return pid;
+    };
+    const int etranger = lance(*chargeur, {autreProgramme.string()});
+    const int copie = lance(programme, {});
+    const int recente = lance(*chargeur, {programme.string(), "ferme"});
+
+    const int statut = copies.AttendFin(copie, 5000);
+    ASSERT_NE(statut, -1) << "the real copy is still running";
+    EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGTERM);
+    EXPECT_EQ(copies.AttendFin(recente, 200), -1) << "the newest copy must stay";
+    EXPECT_EQ(copies.AttendFin(etranger, 0), -1) << "another program run through the loader must not be ended";
+
+    // Started directly, a copy leaves the programs run through the loader alone too.
+    const int directe = lance(programme, {"ferme"});
+    EXPECT_EQ(copies.AttendFin(directe, 200), -1);
+    EXPECT_EQ(copies.AttendFin(etranger, 0), -1) << "another program run through the loader must not be ended";
 }
 
 } // namespace

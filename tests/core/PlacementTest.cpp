@@ -52,6 +52,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasCentre{"negative reference position", {100, 100}, {-300, -50, 200, 200}, {}, {-250, 0}}),
     [](const auto& cas) { return "Cas" + std::to_string(cas.index); });
 
+TEST(PositionEnBasAGauche, LaLigneDeSaisieResteHorsDeLaFenetreCentree) {
+    // The stand-in (640x520, its typing row in the bottom 60 pixels) and the settings window
+    // (1228x559) centred on the same screen, on common screens' available areas.
+    const QSize client(640, 520);
+    const QSize reglages(1228, 559);
+    const QRect ecrans[] = {{0, 0, 1600, 1000}, {0, 0, 1920, 1080}, {0, 0, 1366, 768},   {0, 0, 1280, 720},
+                            {0, 0, 1280, 1024}, {0, 0, 1024, 768},  {0, 27, 1920, 1053}, {1920, 0, 1600, 900}};
+    for (const QRect& ecran : ecrans) {
+        const QRect placee(PositionEnBasAGauche(client, ecran), client);
+        EXPECT_TRUE(ecran.contains(placee)) << ecran.x() << "," << ecran.y() << " " << ecran.width();
+        const QRect ligneSaisie(placee.left(), placee.bottom() - 59, client.width(), 60);
+        const QRect centree(PositionCentree(reglages, ecran), reglages);
+        EXPECT_FALSE(ligneSaisie.intersects(centree)) << ecran.width() << "x" << ecran.height();
+    }
+    // Taller than the area: its top stays in view.
+    EXPECT_EQ(PositionEnBasAGauche({640, 900}, {0, 20, 800, 600}), QPoint(0, 20));
+}
+
 TEST(DecalageInterieur, BordsAjoutesALaPosition) {
     EXPECT_EQ(DecalageInterieur({10, 20, 300, 200}, {290, 170}), QPoint(20, 50));
     EXPECT_EQ(DecalageInterieur({10, 20, 300, 200}, {300, 200}), QPoint(10, 20));
@@ -119,6 +137,7 @@ protected:
         QString titre;
         QString texte;
         QMessageBox::StandardButtons boutons;
+        QStringList textes; // the buttons' texts, in the box's order
     };
     std::optional<BoiteVue> vue;
 
@@ -138,7 +157,11 @@ protected:
             }
             minuterie->stop();
             minuterie->deleteLater();
-            vue = BoiteVue{boite->frameGeometry(), boite->windowTitle(), boite->text(), boite->standardButtons()};
+            QStringList textes;
+            for (QAbstractButton* b : boite->buttons()) textes << b->text();
+            textes.sort();
+            vue =
+                BoiteVue{boite->frameGeometry(), boite->windowTitle(), boite->text(), boite->standardButtons(), textes};
             if (QAbstractButton* b = boite->button(bouton)) b->click();
             else boite->reject();
         });
@@ -203,6 +226,31 @@ TEST_F(PlacementWidgets, BoitePlaceeSurSonProprietaire) {
     EXPECT_EQ(MsgBoxPositionne("x", vbOKOnly, "t", &proprietaire, 0, "15", "CENTER"), vbOK);
     ASSERT_TRUE(vue);
     EXPECT_EQ(vue->cadre.topLeft(), QPoint(ref.x() + 15, ref.y() + (ref.height() - vue->cadre.height()) / 2));
+}
+
+TEST_F(PlacementWidgets, LesBoutonsParlentFrancais) {
+    const struct {
+        int style;
+        QMessageBox::StandardButton clic;
+        int reponse;
+        QStringList textes; // sorted
+    } cas[] = {
+        {vbYesNoCancel, QMessageBox::No, vbNo, {"Annuler", "Non", "Oui"}},
+        {vbYesNo, QMessageBox::Yes, vbYes, {"Non", "Oui"}},
+        {vbOKCancel, QMessageBox::Cancel, vbCancel, {"Annuler", "OK"}},
+        {vbOKOnly, QMessageBox::Ok, vbOK, {"OK"}},
+        {vbAbortRetryIgnore, QMessageBox::Ignore, vbIgnore, {"Abandonner", "Ignorer", QString::fromUtf8("Réessayer")}},
+    };
+    QWidget proprietaire;
+    proprietaire.show();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.style);
+        vue.reset();
+        RepondraAvec(c.clic);
+        EXPECT_EQ(MsgBoxPositionne("x", c.style, "t", &proprietaire, 0, "0", "0"), c.reponse);
+        ASSERT_TRUE(vue);
+        EXPECT_EQ(vue->textes, c.textes);
+    }
 }
 
 TEST_F(PlacementWidgets, BoitePlaceeSurLeBureau) {

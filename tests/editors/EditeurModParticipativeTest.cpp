@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 using namespace zq;
@@ -25,7 +26,7 @@ struct EditeurModParticipativeTest : ::testing::Test {
     ReglagesModPart reglages;
     VueModParticipative vue;
     ModerationParticipative mod{reglages, vue, banc.sortie, banc.services};
-    EditeurModParticipative editeur{mod, reglages, vue};
+    EditeurModParticipative editeur{mod, reglages, vue, banc.dialogues};
 };
 
 TEST_F(EditeurModParticipativeTest, EachClickSetsItsSettingAndKey) {
@@ -61,6 +62,34 @@ TEST_F(EditeurModParticipativeTest, EachClickSetsItsSettingAndKey) {
         EXPECT_EQ(Cle(c.cle), c.valeur);
         EXPECT_TRUE(c.reglage(reglages));
     }
+}
+
+// config.ini cannot be replaced (a folder stands in its place): each click is told once to the
+// operator, an owner's command is answered that nothing changed, and every setting stays as the
+// file holds it.
+TEST_F(EditeurModParticipativeTest, AnUnwritableFileIsToldAndChangesNothing) {
+    std::filesystem::create_directory(std::filesystem::path(Cp1252VersUtf8(appli.Fichier("config.ini"))));
+    banc.Attache();
+    const ReglagesModPart avant = reglages;
+    editeur.OptionNbVote_Click(4);
+    editeur.OptionAction_Click(1);
+    editeur.OptionPunish_Click(2);
+    editeur.OptionVoteNoir_Click(2);
+    ASSERT_EQ(banc.dialogues.Affiches().size(), 4u);
+    for (const auto& m : banc.dialogues.Affiches()) EXPECT_NE(m.texte.find("config.ini"), std::string::npos);
+    mod.ModPart("Owner", true);
+    mod.NbVotants("Owner", "NBVOTANTS 4");
+    EXPECT_EQ(banc.dialogues.Affiches().size(), 4u);
+    EXPECT_EQ(reglages.NbVotesSanction, avant.NbVotesSanction);
+    EXPECT_EQ(reglages.SanctionModPart, avant.SanctionModPart);
+    EXPECT_EQ(reglages.AvecRecidive, avant.AvecRecidive);
+    EXPECT_EQ(reglages.VotesNoirsComptent, avant.VotesNoirsComptent);
+    EXPECT_EQ(reglages.AvecModPart, avant.AvecModPart);
+    EXPECT_FALSE(mod.TimerModParticip().Enabled());
+    banc.ordonnanceur.Avance(2000);
+    const std::string refus =
+        "/msg Owner Erreur ! Le réglage n'a pas pu être enregistré (config.ini) : rien n'a changé."_cp;
+    EXPECT_EQ(banc.TextesEnvoyes(), (std::vector<std::string>{refus, refus}));
 }
 
 TEST_F(EditeurModParticipativeTest, OutOfRangeIndexesChangeNothing) {
@@ -107,7 +136,7 @@ TEST_F(EditeurModParticipativeTest, AnOpenEditorHearsOfRoomCommandsAndSanctions)
     banc.Attache();
     reglages.AvecModPart = true;
     int changements = 0;
-    auto ouvert = std::make_unique<EditeurModParticipative>(mod, reglages, vue, [&] { ++changements; });
+    auto ouvert = std::make_unique<EditeurModParticipative>(mod, reglages, vue, banc.dialogues, [&] { ++changements; });
     mod.Action("Owner", "ACTION 2");
     EXPECT_EQ(changements, 1);
     mod.Recidive("Owner", "RECIDIVE 0");
@@ -127,7 +156,7 @@ TEST_F(EditeurModParticipativeTest, AnOpenEditorHearsOfRoomCommandsAndSanctions)
 
 TEST_F(EditeurModParticipativeTest, TheLogIsTheServicesOwn) {
     vue.List1.push_back("12:00:00 : /Kick Paul");
-    EditeurModParticipative ouvertApres{mod, reglages, vue};
+    EditeurModParticipative ouvertApres{mod, reglages, vue, banc.dialogues};
     ASSERT_EQ(ouvertApres.List1().size(), 1u);
     EXPECT_EQ(ouvertApres.List1()[0], "12:00:00 : /Kick Paul");
 }

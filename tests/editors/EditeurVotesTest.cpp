@@ -19,9 +19,11 @@ using namespace zq;
 
 namespace {
 
+// What the settings window's poll controls were told: a poll exists, it runs.
+using Etat = std::pair<bool, bool>;
 struct BoutonEnregistre final : BoutonAccesVote {
-    std::vector<std::string> legendes;
-    void CmdAccesVote(const std::string& legende) override { legendes.push_back(legende); }
+    std::vector<Etat> etats;
+    void EtatVote(bool existe, bool enCours) override { etats.emplace_back(existe, enCours); }
 };
 
 struct EditeurVotesTest : ::testing::Test {
@@ -102,7 +104,7 @@ TEST_F(EditeurVotesTest, ValidateStoresAllFiveFieldsAndStartsThePoll) {
     EXPECT_TRUE(sondage->VoteEnCours);
     EXPECT_EQ(sondage->TexteVote, Utf8VersCp1252("Vote en cours : Quel thème ?\r\n1: Quiz\r\n2: Motus\r\n4: QCM\r\n"));
     EXPECT_EQ(AvecVote(), "1");
-    EXPECT_EQ(bouton.legendes, (std::vector<std::string>{Utf8VersCp1252("  Accéder  ")}));
+    EXPECT_EQ(bouton.etats, (std::vector<Etat>{{true, true}}));
     EXPECT_TRUE(dialogues.Affiches().empty());
 }
 
@@ -120,7 +122,7 @@ TEST_F(EditeurVotesTest, ValidateRefusesAMissingQuestionOrFirstTwoAnswers) {
     EXPECT_EQ(Compte("Objetduvote"), 0);
     EXPECT_FALSE(sondage->VoteEnCours);
     EXPECT_EQ(AvecVote(), "");
-    EXPECT_TRUE(bouton.legendes.empty());
+    EXPECT_TRUE(bouton.etats.empty());
 }
 
 TEST_F(EditeurVotesTest, ValidateNeverAddsASecondPollAndSaysWhy) {
@@ -144,7 +146,7 @@ TEST_F(EditeurVotesTest, AFailedInsertIsToldAndChangesNothing) {
     EXPECT_EQ(Compte("Objetduvote"), 0);
     EXPECT_FALSE(sondage->VoteEnCours);
     EXPECT_EQ(AvecVote(), "");
-    EXPECT_TRUE(bouton.legendes.empty());
+    EXPECT_TRUE(bouton.etats.empty());
 }
 
 TEST_F(EditeurVotesTest, ReplacingIsOneTransactionThatKeepsTheOldPollOnFailure) {
@@ -187,7 +189,7 @@ TEST_F(EditeurVotesTest, NewPollThenCloseWithoutValidatingLeavesNoPoll) {
     EXPECT_EQ(Compte("Objetduvote"), 0);
     EXPECT_EQ(Compte("Votants"), 0);
     EXPECT_FALSE(sondage->VoteEnCours);
-    EXPECT_EQ(bouton.legendes.back(), Utf8VersCp1252("Créer nouveau"));
+    EXPECT_EQ(bouton.etats.back(), Etat(false, false));
 }
 
 TEST_F(EditeurVotesTest, PastedLineBreaksBecomeBlanks) {
@@ -208,6 +210,15 @@ TEST_F(EditeurVotesTest, AKeyThatCannotBeWrittenIsToldAndLeavesThePollAsTheFileS
     EXPECT_TRUE(Cp1252VersUtf8(dialogues.Affiches()[0].texte).starts_with("Erreur ! Le fichier config.ini"));
 }
 
+TEST_F(EditeurVotesTest, APollStoredWhileItsKeyCannotBeWrittenRunsAsTheFileSays) {
+    std::filesystem::create_directory(appli.Fichier("config.ini"));
+    ASSERT_TRUE(editeur->ValiderVote_Click({"Quel jeu ?", "Quiz", "Motus", "", "", ""}));
+    EXPECT_EQ(Compte("Objetduvote"), 1);
+    EXPECT_FALSE(sondage->VoteEnCours);
+    ASSERT_EQ(dialogues.Affiches().size(), 1u);
+    EXPECT_NE(dialogues.Affiches()[0].texte.find("config.ini"), std::string::npos);
+}
+
 TEST_F(EditeurVotesTest, StopAndContinueWriteTheKey) {
     PoseSondage();
     editeur->ArretVote_Click();
@@ -217,6 +228,8 @@ TEST_F(EditeurVotesTest, StopAndContinueWriteTheKey) {
     EXPECT_TRUE(sondage->VoteEnCours);
     EXPECT_EQ(AvecVote(), "1");
     EXPECT_EQ(Compte("Objetduvote"), 1);
+    // The settings window's box follows.
+    EXPECT_EQ(bouton.etats, (std::vector<Etat>{{true, false}, {true, true}}));
 }
 
 TEST_F(EditeurVotesTest, CloseWithoutValidatingStopsButKeepsThePoll) {
@@ -225,7 +238,7 @@ TEST_F(EditeurVotesTest, CloseWithoutValidatingStopsButKeepsThePoll) {
     editeur->FermerSansValider_Click();
     EXPECT_FALSE(sondage->VoteEnCours);
     EXPECT_EQ(AvecVote(), "0");
-    EXPECT_EQ(bouton.legendes, (std::vector<std::string>{Utf8VersCp1252("  Accéder  ")}));
+    EXPECT_EQ(bouton.etats, (std::vector<Etat>{{true, false}}));
     EXPECT_EQ(Compte("Objetduvote"), 1);
     EXPECT_EQ(Compte("Votants"), 1);
 }

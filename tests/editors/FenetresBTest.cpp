@@ -40,7 +40,7 @@ TEST(FenetreScores, DoubleClicSaisieEtConfirmation) {
     BancSalle banc;
     auto scores = ScoresNeufs(appli, banc);
     scores->EnregistreScore("Anne", 5);
-    auto* fenetre = new FenetreScores(*scores);
+    auto* fenetre = new FenetreScores(*scores, banc.dialogues);
     fenetre->show();
     auto* liste = Controle<QListWidget>(*fenetre, "scores");
     auto* score = Controle<QLineEdit>(*fenetre, "score");
@@ -231,8 +231,10 @@ TEST(FenetresReduites, GardentLaSaisieEnCours) {
 
 TEST(FenetreMessage, ErreurPuisEnvoi) {
     SommeilVirtuel sommeil;
+    HorlogeVirtuelle horloge;
+    OrdonnanceurVirtuel ordonnanceur(horloge);
     std::vector<std::string> envois;
-    FenetreMessage fenetre(sommeil, {[&](const std::string& m) { envois.push_back(m); }, {}});
+    FenetreMessage fenetre(sommeil, ordonnanceur, {[&](const std::string& m) { envois.push_back(m); }, {}});
     fenetre.show();
     auto* envoi = Controle<QPushButton>(fenetre, "Envoi");
     ASSERT_TRUE(envoi);
@@ -250,10 +252,49 @@ TEST(FenetreMessage, ErreurPuisEnvoi) {
     Controle<QPlainTextEdit>(fenetre, "Texte")->setPlainText("T");
     Clic(fenetre, "Envoi");
     EXPECT_EQ(envois, std::vector<std::string>{"MSGP#£V#£E#£T"_cp});
+    ordonnanceur.Avance(10000);
     fenetre.MessageTransmis();
     EXPECT_EQ(Controle<QLabel>(fenetre, "Label7")->text(),
               QString::fromUtf8("Message transmis - Vous pouvez refermer cette fenêtre"));
+    ordonnanceur.Avance(60000);
+    EXPECT_EQ(Controle<QLabel>(fenetre, "Label7")->text(),
+              QString::fromUtf8("Message transmis - Vous pouvez refermer cette fenêtre"));
     EXPECT_FALSE(envoi->isEnabled());
+}
+
+// Without an acknowledgment the window says so after the wait, keeps the text typed and lets it be
+// sent again; each send waits afresh.
+TEST(FenetreMessage, SansAccuseDeReceptionLOperateurLeSait) {
+    SommeilVirtuel sommeil;
+    HorlogeVirtuelle horloge;
+    OrdonnanceurVirtuel ordonnanceur(horloge);
+    std::vector<std::string> envois;
+    FenetreMessage fenetre(sommeil, ordonnanceur, {[&](const std::string& m) { envois.push_back(m); }, {}});
+    fenetre.show();
+    for (const char* nom : {"Pseudo", "Visio", "Email"}) Controle<QLineEdit>(fenetre, nom)->setText("x");
+    Controle<QPlainTextEdit>(fenetre, "Texte")->setPlainText("Mon long message");
+    auto* Label7 = Controle<QLabel>(fenetre, "Label7");
+    auto* envoi = Controle<QPushButton>(fenetre, "Envoi");
+
+    Clic(fenetre, "Envoi");
+    ordonnanceur.Avance(MessageSupport::kDelaiReponseMs - 1);
+    EXPECT_EQ(Label7->text(), VersQString(MessageSupport::kEnCours));
+    ordonnanceur.Avance(1);
+    EXPECT_EQ(Label7->text(), VersQString(MessageSupport::kSansReponse));
+    EXPECT_EQ(Controle<QPlainTextEdit>(fenetre, "Texte")->toPlainText(), "Mon long message");
+    EXPECT_TRUE(envoi->isEnabled());
+    EXPECT_EQ(envoi->text(), "Envoyer le message au support");
+
+    // Sent again: the wait starts over, and an answer in time ends it.
+    ordonnanceur.Avance(5000);
+    Clic(fenetre, "Envoi");
+    EXPECT_EQ(envois.size(), 2u);
+    EXPECT_EQ(Label7->text(), VersQString(MessageSupport::kEnCours));
+    ordonnanceur.Avance(MessageSupport::kDelaiReponseMs - 1);
+    EXPECT_EQ(Label7->text(), VersQString(MessageSupport::kEnCours));
+    fenetre.MessageTransmis();
+    ordonnanceur.Avance(MessageSupport::kDelaiReponseMs);
+    EXPECT_EQ(Label7->text(), QString::fromUtf8("Message transmis - Vous pouvez refermer cette fenêtre"));
 }
 
 TEST(FenetreMessageEnRoom, EtiquettePuisEntree) {

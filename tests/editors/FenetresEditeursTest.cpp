@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <filesystem>
 #include <unistd.h>
@@ -105,8 +106,8 @@ TEST(FenetreDroits, UneEcritureRateeRameneLaFenetreAvecLesModifications) {
 }
 
 struct BoutonMuet final : BoutonAccesVote {
-    std::string legende;
-    void CmdAccesVote(const std::string& l) override { legende = l; }
+    std::optional<bool> existe;
+    void EtatVote(bool e, bool) override { existe = e; }
 };
 
 TEST(FenetreVotes, Wiring) {
@@ -131,7 +132,7 @@ TEST(FenetreVotes, Wiring) {
     Clic(*saisie, "ValiderVote");
     EXPECT_FALSE(saisie && saisie->isVisible());
     EXPECT_TRUE(sondage.VoteEnCours);
-    EXPECT_EQ(bouton.legende, Utf8VersCp1252("  Accéder  "));
+    EXPECT_EQ(bouton.existe, true);
 
     for (const char* p : {"a", "b", "c"})
         base.Execute("INSERT INTO Votants(Pseudo, PseudoCle, choix) VALUES(?1, ?2, 1)",
@@ -158,7 +159,7 @@ TEST(FenetreVotes, Wiring) {
     EXPECT_TRUE(Enfant<QGroupBox>(*resultats, "Frame1")->isHidden());
     Clic(*resultats, "FermerSansValider");
     EXPECT_FALSE(sondage.LitObjetVote());
-    EXPECT_EQ(bouton.legende, Utf8VersCp1252("Créer nouveau"));
+    EXPECT_EQ(bouton.existe, false);
     EXPECT_EQ(LitIni("Paramètres"_cp, "AvecVote", appli.Fichier("config.ini")), "0");
 }
 
@@ -170,7 +171,8 @@ TEST(FenetreModParticipative, Wiring) {
     journal.List1.push_back("12:00:00 : /Kick Paul");
     ModerationParticipative mod(reglages, journal, banc.sortie, banc.services);
     QWidget parametres;
-    QPointer<FenetreModParticipative> f = FenetreModParticipative::Ouvre(mod, reglages, journal, parametres);
+    QPointer<FenetreModParticipative> f =
+        FenetreModParticipative::Ouvre(mod, reglages, journal, banc.dialogues, parametres);
     EXPECT_TRUE(Enfant<QRadioButton>(*f, "OptionNbVote1")->isChecked());
     EXPECT_TRUE(Enfant<QRadioButton>(*f, "OptionAction3")->isChecked());
     EXPECT_TRUE(Enfant<QRadioButton>(*f, "OptionPunish1")->isChecked());
@@ -236,6 +238,7 @@ TEST(FenetreQuestions, QuizWiring) {
     EXPECT_EQ(Enfant<QLabel>(*f, "numquest")->text(), "7");
     EXPECT_EQ(question->text(), "Q7");
 
+    const QSize taille = f->size();
     Clic(*f, "Modifier");
     EXPECT_FALSE(question->isReadOnly());
     EXPECT_EQ(question->palette().color(QPalette::Text), QColor(0, 0, 192));
@@ -246,6 +249,8 @@ TEST(FenetreQuestions, QuizWiring) {
     Enfant<QLineEdit>(*f, "reponse")->setText("7");
     Clic(*f, "Valider");
     EXPECT_EQ(LitIni("Question", "7", appli.Fichier("Quiz.txt")), "Sept");
+    // Back to reading, the window has the size it had.
+    EXPECT_EQ(f->size(), taille);
 
     Clic(*f, "Command1");
     EXPECT_EQ(Enfant<QLabel>(*f, "nombreq")->text(), "8");

@@ -64,8 +64,9 @@ TEST(FenetresMoteurSepare, ConsoleEtSupportDormentSurLeMoteurSansFaireAttendreLa
     EXPECT_TRUE(banc.TextesEnvoyes().empty());
 
     std::vector<QThread*> filsEnvoi;
-    FenetreMessage support(sommeil, {[&](const std::string&) { filsEnvoi.push_back(QThread::currentThread()); }, {}},
-                           nullptr, moteur.passerelle);
+    FenetreMessage support(sommeil, banc.ordonnanceur,
+                           {[&](const std::string&) { filsEnvoi.push_back(QThread::currentThread()); }, {}}, nullptr,
+                           moteur.passerelle);
     support.show();
     for (const char* nom : {"Pseudo", "Visio", "Email"}) Controle<QLineEdit>(support, nom)->setText("x");
     Controle<QPlainTextEdit>(support, "Texte")->setPlainText("x");

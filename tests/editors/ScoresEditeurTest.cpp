@@ -26,7 +26,7 @@ struct ScoresEditeur : ::testing::Test {
     AppliTemp appli;
     BancSalle banc;
     std::unique_ptr<Scores> scores = ScoresNeufs(appli, banc);
-    EditeurScores editeur{*scores};
+    EditeurScores editeur{*scores, banc.dialogues};
 };
 
 TEST_F(ScoresEditeur, ListesEnOrdreDeTableSansLesZeros) {
@@ -146,6 +146,45 @@ TEST_F(ScoresEditeur, EffacementConfirmeOuAnnule) {
     EXPECT_TRUE(scores->LignesScores().empty());
     EXPECT_TRUE(editeur.Ferme());
     EXPECT_FALSE(editeur.EffacementVisible());
+}
+
+// A database that refuses every write, as SQLite opens a file it cannot write: each refused write is
+// told once, and the lists show what the table holds.
+TEST_F(ScoresEditeur, UneBaseQuiRefuseLEcritureLeDitEtMontreSesValeurs) {
+    Remplit();
+    auto ouverture =
+        BaseDonnees::Ouvre(appli.Fichier(std::string(schema::kFichierScores)), BaseDonnees::Acces::LectureSeule);
+    ASSERT_TRUE(ouverture.base) << ouverture.erreur;
+    Scores figees(std::move(ouverture.base), banc.services, banc.sortie);
+    EditeurScores fige(figees, banc.dialogues);
+    fige.Charge();
+    const auto messages = [&] { return banc.dialogues.Affiches().size(); };
+
+    struct Cas {
+        Liste liste;
+        int ligne;
+        std::string saisie;
+    };
+    for (const Cas& c : {Cas{Liste::Scores, 0, "50"}, Cas{Liste::Scores, 1, "0"}, Cas{Liste::ScoresMot, 0, "9"}}) {
+        SCOPED_TRACE(c.saisie);
+        const std::size_t avant = messages();
+        ASSERT_TRUE(fige.DoubleClic(c.liste, c.ligne));
+        fige.Entree(c.saisie);
+        fige.Oui();
+        ASSERT_EQ(messages(), avant + 1);
+        EXPECT_NE(banc.dialogues.Affiches().back().texte.find("Scores.qzd"), std::string::npos);
+        EXPECT_FALSE(fige.ConfirmationVisible());
+    }
+    EXPECT_EQ(fige.LignesScores(), (Lignes{"Anne\t5", "Dan\t1"}));
+    EXPECT_EQ(fige.LignesScoresMot(), (Lignes{"Bruno\t3"}));
+    EXPECT_EQ(scores->LitScore("Anne"), 5);
+
+    fige.DemandeEffacement();
+    fige.ConfirmeEffacement();
+    EXPECT_EQ(messages(), 4u);
+    EXPECT_FALSE(fige.Ferme()) << "the editor stays open on the scores the table still holds";
+    EXPECT_EQ(scores->LignesScores().size(), 4u);
+    EXPECT_EQ(fige.LignesScores(), (Lignes{"Anne\t5", "Dan\t1"}));
 }
 
 // HOME points at a temporary folder while it lives: the desktop is found from it.

@@ -67,6 +67,27 @@ TEST_F(Support, UnFormulaireCompletEnvoieLEnregistrementExact) {
     EXPECT_FALSE(support.EnvoiActif());
 }
 
+// The end of an earlier send's wait says nothing about a later send; an acknowledged send has had
+// its answer.
+TEST_F(Support, SeuleLaFinDeLAttenteDuDernierEnvoiDitQueRienNEstVenu) {
+    support.Envoi("a", "b", "c", "d");
+    const int premier = support.NumeroEnvoi();
+    support.Envoi("a", "b", "c", "d");
+    EXPECT_TRUE(support.EnAttente());
+    support.SansReponse(premier);
+    EXPECT_EQ(support.Label7(), MessageSupport::kEnCours);
+    support.SansReponse(support.NumeroEnvoi());
+    EXPECT_EQ(support.Label7(), MessageSupport::kSansReponse);
+    EXPECT_EQ(support.CouleurCadre(), MessageSupport::kRouge);
+    EXPECT_EQ(support.CaptionEnvoi(), MessageSupport::kEnvoyer);
+    EXPECT_FALSE(support.EnAttente());
+
+    support.Envoi("a", "b", "c", "d");
+    support.MontreMessageTransmis();
+    support.SansReponse(support.NumeroEnvoi());
+    EXPECT_EQ(support.Label7(), LienServeur::kTexteMessageTransmis);
+}
+
 // The window on a real server link, the maker's server played by a socket on 127.0.0.1.
 struct SupportSurLeLien : ::testing::Test {
     SupportSurLeLien() {

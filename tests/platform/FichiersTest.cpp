@@ -148,8 +148,8 @@ TEST(Fichiers, RestesDEcrituresInterrompues) {
     EXPECT_EQ(appli.Lit("config.ini"), "[Param\xE8tres]\r\n");
 }
 
-// At start-up every file's leftovers go, even a file that will not be written for a long time;
-// names that are not a writer's leftover and files of live writers stay.
+// At start-up the leftovers of the program's own files go, even a file that will not be written
+// for a long time; a user's files that only look like leftovers, and live writers' files, stay.
 TEST(Fichiers, RestesDuDossierAuDemarrage) {
     test::AppliTemp appli;
     const std::string dossier = Cp1252VersUtf8(appli.Chemin());
@@ -160,15 +160,17 @@ TEST(Fichiers, RestesDuDossierAuDemarrage) {
         bool reste;
     } cas[] = {
         {"config.ini.tmp" + mort, false},
-        {"Quiz.txt.tmp" + mort, false},
+        {"QUIZ.TXT.tmp" + mort, false},
         {"config.ini.tmp1", true}, // a live process's
+        {"sauvegarde-quiz.tmp30000", true},
+        {"notes.txt.tmp" + mort, true},
         {"notes.tmp", true},
         {".tmp" + mort, true},
         {"config.ini.tmp" + mort + "x", true},
         {"config.ini", true},
     };
     for (const auto& c : cas) appli.Ecrit(c.nom, "x");
-    EffaceRestesDuDossier(appli.Chemin());
+    EffaceRestesDuDossier(appli.Chemin(), {"config.ini", "Quiz.txt"});
     for (const auto& c : cas) EXPECT_EQ(fs::exists(dossier + "/" + c.nom), c.reste) << c.nom;
 }
 

@@ -194,8 +194,8 @@ TEST(Accueil, LeSonEstLeFichierDeLApplication) {
     e.reglages.AvecSonPC = true;
     e.Entre("Join: Bob");
     ASSERT_EQ(e.son.Lectures().size(), 1u);
-    EXPECT_EQ(e.son.Lectures()[0].fichier, e.appli.Chemin() + "\\dingdong.wav");
-    EXPECT_EQ(e.accueil.FichierSonEntree, e.appli.Chemin() + "\\dingdong.wav");
+    EXPECT_EQ(e.son.Lectures()[0].fichier, e.appli.Chemin() + "/dingdong.wav");
+    EXPECT_EQ(e.accueil.FichierSonEntree, e.appli.Chemin() + "/dingdong.wav");
 }
 
 TEST(Accueil, UnMemeEntrantDeSuiteNEstSalueQuUneFois) {

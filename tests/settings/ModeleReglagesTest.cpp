@@ -2,8 +2,10 @@
 #include "settings/BancReglages.h"
 #include "settings/MotDePasse.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zq {
 namespace {
@@ -14,6 +16,15 @@ using ::testing::ElementsAre;
 struct ModeleReglagesTest : ::testing::Test {
     BancReglages banc;
     std::string Config(const char* cleUtf8) { return banc.Config(Utf8VersCp1252(cleUtf8)); }
+    // config.ini stays readable but can no longer be replaced: a folder holds the name its writer
+    // puts the new file under.
+    void BloqueConfig() {
+        std::filesystem::create_directory(
+            Cp1252VersUtf8(banc.m.b.appli.Fichier("config.ini.tmp" + std::to_string(::getpid()))));
+    }
+    static bool DitQueConfigNEstPasEnregistre(const std::string& message) {
+        return message.starts_with("Erreur ! Le fichier config.ini n'a pas pu être enregistré"_cp);
+    }
 };
 
 TEST_F(ModeleReglagesTest, ChargeSansFichierDonneLesDefauts) {
@@ -628,6 +639,118 @@ TEST_F(ModeleReglagesTest, ModerationParticipativeParLesOptions) {
     EXPECT_FALSE(banc.timerModPart->Enabled());
     EXPECT_TRUE(m.Controle("Option2").Value);
     EXPECT_EQ(banc.Config("AvecModPart"), "0");
+}
+
+// ------------------------------------------------------------ writes refused
+
+// Every control of the window that writes config.ini, with the file refusing the write: each
+// change is told once, and the control, its setting and the file stay as the file has them.
+TEST_F(ModeleReglagesTest, UnReglageQueLeFichierRefuseEstDitEtRevientACeQuIlContient) {
+    banc.Pose("RepQcm", "1");
+    banc.Pose("TempsHumour", "200");
+    banc.m.b.appli.Ecrit("annonces.txt", "[Texte]\r\n1=Bonjour\r\n");
+    auto& m = banc.Modele();
+    m.Charge();
+    const std::string fichier = banc.m.b.appli.Lit("config.ini");
+    BloqueConfig();
+    const CasCoche cases[] = {
+        {"Check2", "RepQcm", [](BancReglages& b) { return !b.m.b.reglages.AfficheRepQcm; }},
+        {"Check7", "Motus", nullptr},
+        {"Check3", "AnnoncesAuto", [](BancReglages& b) { return b.annonce->Enabled(); }},
+        {"Check5", "AccGenPerso", [](BancReglages& b) { return b.accueil.AvecAccueilPrive; }},
+        {"Check11", "AccGenPub", [](BancReglages& b) { return b.accueil.AvecAccueilPublic; }},
+        {"Check13", "LanceQcmAuDemarrage", [](BancReglages& b) { return b.fenetre.QcmAuDemarrage; }},
+        {"Check18", "StopJeuxAuto", [](BancReglages& b) { return b.veilleR.AvecStopJeuxAuto; }},
+        {"Check21", "AnnonceStandard", [](BancReglages& b) { return !b.accueil.AvecAccueilStandard; }},
+        {"Check25", "QuestionInterdite", [](BancReglages& b) { return b.salle.AvecQuestionInterdite; }},
+        {"Check27", "BrumoSonneVert", [](BancReglages& b) { return b.accueil.SonneVert; }},
+        {"Check1", "Interligne", [](BancReglages& b) { return b.m.b.banc.sortie.AvecInterligne; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boite);
+        const bool avant = m.Controle(c.boite).Value;
+        m.Clique(c.boite);
+        const auto messages = banc.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(DitQueConfigNEstPasEnregistre(messages[0]));
+        EXPECT_EQ(m.Controle(c.boite).Value, avant);
+        if (c.valeur) {
+            EXPECT_FALSE(c.valeur(banc));
+        }
+    }
+    EXPECT_TRUE(m.Controle("Check12").Value); // the pair of Check1 as the file has it
+    EXPECT_FALSE(m.Controle("Check1").Value);
+    EXPECT_TRUE(m.Controle("Check2").Value);
+
+    // A timing box shows the file's value again; the running value stays.
+    m.ClicTempo("Text7");
+    m.SaisieTempo("Text7", "300");
+    m.EntreeTempo("Text7");
+    EXPECT_EQ(banc.Messages().size(), 1u);
+    EXPECT_EQ(m.Controle("Text7").Text, "200");
+    EXPECT_EQ(banc.m.reglages.PeriodeHumour, 200);
+
+    // The options, the numbering menu and the monthly erasing.
+    m.Option1_Click();
+    EXPECT_EQ(banc.Messages().size(), 1u);
+    EXPECT_FALSE(m.Controle("Option1").Value);
+    EXPECT_TRUE(m.Controle("Option2").Value);
+    EXPECT_FALSE(banc.modPart.AvecModPart);
+    EXPECT_FALSE(banc.timerModPart->Enabled());
+    const std::string legende = m.Controle("QuestionsAvecOuSansNum").Caption;
+    m.QuestionsAvecOuSansNum_Click();
+    EXPECT_EQ(banc.Messages().size(), 1u);
+    EXPECT_EQ(m.Controle("QuestionsAvecOuSansNum").Caption, legende);
+    EXPECT_FALSE(banc.m.b.reglages.SansNumQuestion);
+    m.FACscores_Click(true);
+    EXPECT_EQ(banc.Messages().size(), 1u);
+    EXPECT_FALSE(m.Controle("FACscores").Value);
+    EXPECT_FALSE(banc.salle.EffaceScoresMois);
+
+    EXPECT_EQ(banc.m.b.appli.Lit("config.ini"), fichier);
+}
+
+// A folder in place of config.ini: the load says once that the file cannot be written, and a
+// ticked box then comes back unticked, told.
+TEST_F(ModeleReglagesTest, UnDossierALaPlaceDeConfigIni) {
+    std::filesystem::create_directory(Cp1252VersUtf8(banc.m.b.appli.Fichier("config.ini")));
+    auto& m = banc.Modele();
+    m.Charge();
+    const auto chargement = banc.Messages();
+    ASSERT_EQ(chargement.size(), 1u);
+    EXPECT_TRUE(DitQueConfigNEstPasEnregistre(chargement[0]));
+    m.Clique("Check27"); // "Alerte d'entrée aux OP"
+    EXPECT_EQ(banc.Messages().size(), 1u);
+    EXPECT_FALSE(m.Controle("Check27").Value);
+    EXPECT_FALSE(banc.accueil.SonneVert);
+}
+
+// Old clear passwords whose digests cannot be written keep working for the run, whatever reads the
+// file again; the file keeps them as they were.
+TEST_F(ModeleReglagesTest, MotsDePasseEnClairNonMigresRestentValables) {
+    banc.Pose("MdpTelec", "secret1");
+    banc.Pose("MdpSyst", "Maison");
+    BloqueConfig();
+    auto& m = banc.Modele();
+    m.Charge();
+    // The digests, then the load's own writes.
+    const auto messages = banc.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("mots de passe"), std::string::npos);
+    EXPECT_TRUE(DitQueConfigNEstPasEnregistre(messages[1]));
+    EXPECT_EQ(banc.Config("MdpTelec"), "secret1");
+    EXPECT_TRUE(m.VerifieMotPasseTelec("secret1"));
+    EXPECT_TRUE(m.VerifieMotPasseSysteme("MAISON"));
+    // The remote-control box reads the password key again.
+    m.Clique("Check17");
+    banc.Messages();
+    EXPECT_TRUE(m.VerifieMotPasseTelec("secret1"));
+    EXPECT_FALSE(m.VerifieMotPasseTelec("secret2"));
+    // A new password the file refuses changes nothing.
+    EXPECT_FALSE(m.EnregistreMotPasseTelec("nouveau1"));
+    EXPECT_EQ(banc.Messages().size(), 1u);
+    EXPECT_TRUE(m.VerifieMotPasseTelec("secret1"));
+    EXPECT_FALSE(m.VerifieMotPasseTelec("nouveau1"));
 }
 
 // ------------------------------------------------------------ menus

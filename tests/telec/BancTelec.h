@@ -35,9 +35,10 @@ struct MotsDePasseClairs final : MotsDePasseTelec {
     VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string&) override {
         return Verdict(!telec.empty() && saisie == telec);
     }
-    void EnregistreTelec(const std::string& texte) override {
+    bool EnregistreTelec(const std::string& texte) override {
+        if (!ecrini("MdpTelec", texte)) return false;
         telec = texte;
-        ecrini("MdpTelec", texte);
+        return true;
     }
     bool SystemeDefini() const override { return !systeme.empty(); }
     VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string&) override {
@@ -66,6 +67,49 @@ struct ReglagesEnregistres final : ReglagesTelec {
         boites[std::string(nom)] = texte;
         valeurs[std::string(nom)] = valeur;
         journal.push_back(std::string(nom) + "=" + texte);
+    }
+    // The keys of config.ini the settings window keeps the controls under.
+    std::string CleConfig(std::string_view nom) const override {
+        static const std::map<std::string, std::string, std::less<>> cles = {
+            {"Check13", "LanceQcmAuDemarrage"},
+            {"Check2", "RepQcm"},
+            {"Check10", "RappelScoresQCM"},
+            {"Text1", "TempsRepQCM"},
+            {"Text2", "TempsPauseQCM"},
+            {"Check14", "LanceQuizAuDemarrage"},
+            {"Check15", "RepQuiz"},
+            {"Text3", "TempsAvantIndiceQuiz"},
+            {"Text5", "TempsAprèsIndiceQuiz"_cp},
+            {"Text4", "TempsEntreQuestQuiz"},
+            {"Check6", "Humour"},
+            {"Text7", "TempsHumour"},
+            {"Check3", "AnnoncesAuto"},
+            {"tempoensec", "TempsAnnonces"},
+            {"Check21", "AnnonceStandard"},
+            {"Check11", "AccGenPub"},
+            {"Check5", "AccGenPerso"},
+            {"Check4", "MsgEntrantPub"},
+            {"Check8", "MsgEntrantPrive"},
+            {"Check22", "Pere_Fouras"},
+            {"TpsRepFouras", "TempsReponseFouras"},
+            {"PeriodeFouras", "PériodeFouras"_cp},
+            {"Check24", "QuizMath"},
+            {"periode_maths", "Périodemaths"_cp},
+            {"Check23", "Motsmelanges"},
+            {"periode_mots", "Périodemots"_cp},
+            {"Check25", "QuestionInterdite"},
+            {"PeriodeQI", "PeriodeQuestionInterdite"},
+            {"Check7", "Motus"},
+            {"Text10", "IndiceMotusTousLes"},
+            {"Text9", "TempsEntreDeuxMotus"},
+        };
+        const auto i = cles.find(nom);
+        return i == cles.end() ? std::string() : i->second;
+    }
+    bool EcritConfig(const std::vector<std::pair<std::string, std::string>>& cles) override {
+        std::vector<CleIni> ecrites;
+        for (const auto& [cle, valeur] : cles) ecrites.push_back({"Paramètres"_cp, cle, valeur});
+        return EcritIniCles(ecrites, CheminAppli() + "/config.ini");
     }
     bool ValeurPermise(std::string_view nom, int valeur) const override {
         const auto i = bornes.find(std::string(nom));

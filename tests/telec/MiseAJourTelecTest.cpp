@@ -82,7 +82,7 @@ TEST_F(ReglagesTelecTest, RepeterLesValeursNeChangeQueLaNumerotation) {
     champs[33] = "avecnumquest";
     SansReponse(Maj(champs));
     EXPECT_EQ(fenetre.journal, (std::vector<std::string>{"PasseAvecNumQuest"}));
-    EXPECT_FALSE(FichierExiste(appli.Fichier("config.ini")));
+    EXPECT_EQ(appli.Lit("config.ini"), "[Param\xE8tres]\r\nSansNumQuest=0\r\n");
 }
 
 TEST_F(ReglagesTelecTest, ChampsAppliquesDansLOrdre) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <filesystem>
 
 using namespace zq;
 using namespace zq::test;
@@ -141,7 +142,7 @@ TEST_F(MotPasseTelecTest, FenetreMotDePasse) {
     QPointer<MotdePasseTelec> f = new MotdePasseTelec(motsDePasse, &reglagesFenetre, 20);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
-    EXPECT_EQ(f->windowTitle(), VersQString("Mot de passe système"_cp));
+    EXPECT_EQ(f->windowTitle(), VersQString("Mot de passe de la télécommande"_cp));
     EXPECT_EQ(f->findChild<QLineEdit*>("Text1"), f->Text1());
     EXPECT_EQ(f->Text1()->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(f->Text1()->text().isEmpty());
@@ -151,9 +152,21 @@ TEST_F(MotPasseTelecTest, FenetreMotDePasse) {
         f->Text1()->setText(texte);
         QTest::keyClick(f->Text1(), Qt::Key_Return);
     };
-    tape("abcd");
-    EXPECT_TRUE(f->Text1()->text().isEmpty());
-    EXPECT_TRUE(f->isVisible());
+    // Each refusal says why, in red, then the box takes a new try.
+    const struct {
+        const char* texte;
+        const std::string& raison;
+    } refus[] = {{"abcd", MotdePasseTelec::kTropCourt}, {"ab~cd", MotdePasseTelec::kInvalide}};
+    for (const auto& r : refus) {
+        tape(r.texte);
+        EXPECT_TRUE(f->Text1()->text().isEmpty());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->Label1()->text(), VersQString(r.raison));
+        EXPECT_EQ(f->Label1()->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->Text1()->isEnabled(); }, 2000));
+    }
+    EXPECT_EQ(Cp1252VersUtf8(MotdePasseTelec::kTropCourt),
+              "Erreur : le mot de passe doit contenir au moins 5 caractères !");
 
     tape("SYSTEME9");
     EXPECT_EQ(f->Label1()->text(), VersQString(MotdePasseTelec::kErreur));
@@ -169,6 +182,22 @@ TEST_F(MotPasseTelecTest, FenetreMotDePasse) {
     tape(QString::fromUtf8("Clé-5"));
     EXPECT_EQ(motsDePasse.telec, "Clé-5"_cp);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 1000));
+}
+
+// A folder in place of config.ini: the password is not taken, and the window stays with it typed.
+TEST_F(MotPasseTelecTest, FenetreMotDePasseQueLeFichierRefuse) {
+    std::filesystem::create_directory(Cp1252VersUtf8(appli.Fichier("config.ini")));
+    QWidget reglagesFenetre;
+    QPointer<MotdePasseTelec> f = new MotdePasseTelec(motsDePasse, &reglagesFenetre, 20);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    f->Text1()->setText("nouveau1");
+    QTest::keyClick(f->Text1(), Qt::Key_Return);
+    EXPECT_EQ(motsDePasse.telec, kMotPasse);
+    ASSERT_FALSE(f.isNull());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Text1()->text(), "nouveau1");
+    delete f.data();
 }
 
 TEST_F(MotPasseTelecTest, FenetreDesCodes) {

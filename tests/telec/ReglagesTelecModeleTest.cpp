@@ -5,7 +5,9 @@
 
 #include "core/Texte.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace zq {
 namespace {
@@ -342,6 +344,50 @@ TEST_F(ReglagesTelecModeleTest, MotsDePasseParLeModele) {
     EXPECT_TRUE(banc.fenetre.MotPasseTelec.empty());
 }
 
+// config.ini stays readable but can no longer be replaced: a folder holds the name its writer puts
+// the new file under.
+void BloqueConfig(BancReglages& banc) {
+    std::filesystem::create_directory(
+        Cp1252VersUtf8(banc.m.b.appli.Fichier("config.ini.tmp" + std::to_string(::getpid()))));
+}
+
+// A new remote-control password the file refuses is told, and the window keeps it: the password in
+// force stays the one the file holds.
+TEST_F(ReglagesTelecModeleTest, UnMotDePasseQueLeFichierRefuseNEstPasAccepte) {
+    auto& m = Charge();
+    MotsDePasseModele mdp{m, banc.fenetre};
+    ASSERT_EQ(ChoixMotPasseTelec(mdp).Valide("secret1"), ChoixMotPasseTelec::Resultat::Accepte);
+    const std::string stocke = banc.Config("MdpTelec");
+    BloqueConfig(banc);
+    EXPECT_EQ(ChoixMotPasseTelec(mdp).Valide("nouveau1"), ChoixMotPasseTelec::Resultat::NonEnregistre);
+    ASSERT_EQ(banc.Messages().size(), 1u);
+    EXPECT_EQ(banc.Config("MdpTelec"), stocke);
+    EXPECT_EQ(banc.fenetre.MotPasseTelec, stocke);
+    EXPECT_EQ(mdp.ControleTelec("secret1", "127.0.0.1:1"), VerdictMotDePasse::Bon);
+    EXPECT_EQ(mdp.ControleTelec("nouveau1", "127.0.0.1:2"), VerdictMotDePasse::Faux);
+}
+
+// An update whose keys the file refuses changes nothing, neither the file nor the window, and the
+// operator is told once.
+TEST_F(ReglagesTelecModeleTest, UneMiseAJourQueLeFichierRefuseNeChangeRien) {
+    auto& m = Charge();
+    const auto avant = Champs();
+    const std::string fichier = banc.m.b.appli.Lit("config.ini");
+    BloqueConfig(banc);
+    auto champs = avant;
+    Champ(champs, 2) = "1";    // Check2
+    Champ(champs, 12) = "300"; // Text7
+    Champ(champs, 34) = "sansnumquest";
+    EXPECT_FALSE(maj.TraiteMAJ(Requete(champs)));
+    EXPECT_EQ(banc.Messages().size(), 1u);
+    EXPECT_EQ(Champs(), avant);
+    EXPECT_FALSE(m.Controle("Check2").Value);
+    EXPECT_FALSE(banc.m.b.reglages.AfficheRepQcm);
+    EXPECT_EQ(banc.m.reglages.PeriodeHumour, 240);
+    EXPECT_FALSE(banc.m.b.reglages.SansNumQuestion);
+    EXPECT_EQ(banc.m.b.appli.Lit("config.ini"), fichier);
+}
+
 // The remote-control link on real UDP over 127.0.0.1, in front of the model.
 struct TelecSurLeModele : ReglagesTelecModeleTest {
     TelecSurLeModele() {
@@ -399,6 +445,21 @@ TEST_F(TelecSurLeModele, PhotoEtMiseAJourParLeReseau) {
     EXPECT_EQ(q[13], "120");
     EXPECT_EQ(banc.annonces.PeriodeAnnonces, 120);
     EXPECT_EQ(Config("TempsAnnonces"), "120");
+}
+
+// Refused by the file, an update gets what any refused update gets: no reply.
+TEST_F(TelecSurLeModele, UneMiseAJourQueLeFichierRefuseNeRepondRien) {
+    auto& m = Charge();
+    banc.salle.TelecActive = true;
+    const auto p = Photo();
+    ASSERT_EQ(p.size(), 45u);
+    BloqueConfig(banc);
+    auto champs = ChampsRepetant(p);
+    Champ(champs, 2) = "1";
+    Envoie(Requete(champs));
+    EXPECT_EQ(Photo(), p) << "the next datagram is the snapshot's, unchanged";
+    EXPECT_FALSE(m.Controle("Check2").Value);
+    EXPECT_EQ(banc.Messages().size(), 1u);
 }
 
 } // namespace
