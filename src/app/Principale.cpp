@@ -127,12 +127,9 @@ void Principale::ValidePseudoOwner_Click() {
 }
 
 void Principale::Termine() {
-    // The server is told before the program ends.
-    passerelle_.VersMoteur([&r = robot_] {
-        r.Ferme();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
-    });
+    // The notice goes after whatever the engine is doing, which the end cuts short.
+    passerelle_.VersMoteur([&r = robot_] { r.Ferme(); });
+    if (fin_) fin_();
 }
 
 void Principale::closeEvent(QCloseEvent* e) {

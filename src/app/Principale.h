@@ -4,6 +4,7 @@
 #include "platform/Passerelle.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -24,6 +25,10 @@ public:
     explicit Principale(Robot& robot, Passerelle passerelle = {}, QWidget* parent = nullptr);
     ~Principale() override;
 
+    // What ends the program once this window or the picker is closed before attaching, after the
+    // robot's closing notice.
+    void SurFin(std::function<void()> f) { fin_ = std::move(f); }
+
     void Connexionroom_Click();
     void ValidePseudoOwner_Click();
     // The support message window; the scores editor over this window.
@@ -42,7 +47,7 @@ protected:
 
 private:
     void MontreReglages();
-    // Ends the program before attaching.
+    // Ends the program before attaching: the server is told, then the program ends.
     void Termine();
 
     Robot& robot_;
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<FenetreReglages> reglages_;
     std::unique_ptr<OuvreurFenetres> ouvreur_;
     bool attache_ = false;
+    std::function<void()> fin_;
 };
 
 } // namespace zq

@@ -20,7 +20,9 @@ class TableFenetres;
 class Programme {
 public:
     // Shows the stand-in chat client at once, and the main window once the robot has loaded; a
-    // robot that cannot run (its message was shown) ends the program.
+    // robot that cannot run (its message was shown) ends the program. The program ends from the
+    // main window or the picker before attaching, from the settings window after, or when the
+    // operator closes the stand-in.
     Programme();
     ~Programme();
     Programme(const Programme&) = delete;
@@ -38,6 +40,8 @@ private:
     struct Partage;
     struct Moteur;
 
+    // Decides the end of the program and ends the event loop with code. Either thread.
+    void Termine(int code);
     void Charge();
 
     std::unique_ptr<Partage> partage_;

@@ -4,8 +4,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The program ends from the main window or the picker before attaching, from the settings
-    // window after.
+    // The program ends when it decides to (see Programme), never because a window closed.
     app.setQuitOnLastWindowClosed(false);
     zq::Programme programme;
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "desktop/Placement.h"
 #include "platform/Cp1252.h"
+#include "platform/FinProgramme.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -179,15 +180,20 @@ void FenetreClientChat::EntreDansLaSalle() {
     client_.Entre(DepuisQString(pseudo_->text().trimmed()));
 }
 
+void FenetreClientChat::SurFermeture(const FinProgramme& fin, std::function<void()> termine) {
+    fin_ = &fin;
+    termine_ = std::move(termine);
+}
+
 void FenetreClientChat::closeEvent(QCloseEvent* evenement) {
+    if (fin_ && fin_->Decidee()) return evenement->accept();
     const auto reponse = QMessageBox::question(
         this, windowTitle(),
         VersQString("Fermer la salle met fin au robot, qui n'a plus où parler. Quitter le programme ?"_cp),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (reponse != QMessageBox::Yes) return evenement->ignore();
     evenement->accept();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    if (termine_) termine_();
 }
 
 } // namespace zq

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <atomic>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -17,12 +18,18 @@ class QPushButton;
 
 namespace zq {
 
+class FinProgramme;
+
 class FenetreClientChat : public QWidget {
     Q_OBJECT
 public:
     // The client and its table must outlive the window.
     FenetreClientChat(ClientChat& client, TableFenetres& table, QWidget* parent = nullptr);
     ~FenetreClientChat() override;
+
+    // What a confirmed close does: the end of the program. Once the end is decided (fin), the
+    // window closes without asking: only the operator's own close asks.
+    void SurFermeture(const FinProgramme& fin, std::function<void()> termine);
 
     QWidget* Panneau() const { return panneau_; }
     QPlainTextEdit* TexteSalon() const { return texteSalon_; }
@@ -56,6 +63,8 @@ private:
     std::string texteAffiche_;
     EcranWidgets ecran_;
     std::atomic<bool> rafraichissementDemande_{false};
+    const FinProgramme* fin_ = nullptr;
+    std::function<void()> termine_;
 };
 
 } // namespace zq

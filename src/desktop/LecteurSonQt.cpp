@@ -1,6 +1,7 @@
 #include "desktop/LecteurSonQt.h"
 
 #include "platform/Fichiers.h"
+#include "platform/FinProgramme.h"
 #include "platform/Passerelle.h"
 
 #include <QAudioDevice>
@@ -18,7 +19,7 @@ namespace {
 
 struct Fin {
     std::mutex verrou;
-    std::condition_variable signal;
+    std::condition_variable_any signal;
     bool finie = false;
     void Signale() {
         {
@@ -31,7 +32,8 @@ struct Fin {
 
 } // namespace
 
-LecteurSonQt::LecteurSonQt() : sortieAudio_(!QMediaDevices::audioOutputs().isEmpty()) {}
+LecteurSonQt::LecteurSonQt(const FinProgramme* fin)
+    : fin_(fin), sortieAudio_(!QMediaDevices::audioOutputs().isEmpty()) {}
 
 bool LecteurSonQt::Joue(const std::string& fichier, bool attendre) {
     // Without an audio device a sound would never end: nothing to wait for.
@@ -54,8 +56,10 @@ bool LecteurSonQt::Joue(const std::string& fichier, bool attendre) {
         effet->setSource(source);
     });
     if (attendre && QThread::currentThread() != contexte_.thread()) {
+        // Bounded: the sound's end, DelaiMaxMs, or the end of the program, whichever comes first.
         std::unique_lock l(fin->verrou);
-        fin->signal.wait_for(l, std::chrono::milliseconds(DelaiMaxMs), [&] { return fin->finie; });
+        fin->signal.wait_for(l, fin_ ? fin_->Jeton() : std::stop_token(), std::chrono::milliseconds(DelaiMaxMs),
+                             [&] { return fin->finie; });
     }
     return true;
 }

@@ -162,18 +162,20 @@ int QuestionsFichiers::ProchaineQuestionAleatoire() {
     return n;
 }
 
-void QuestionsFichiers::PasseAvecNumQuest() {
+bool QuestionsFichiers::PasseAvecNumQuest() {
+    if (!ecrini("SansNumQuest", "0")) return false;
     reglages_.SansNumQuestion = false;
     vue_.QuestionsAvecOuSansNum = "Sans affichage des n° de questions"_cp;
     vue_.Actualise();
-    ecrini("SansNumQuest", "0");
+    return true;
 }
 
-void QuestionsFichiers::PasseSansNumQuest() {
+bool QuestionsFichiers::PasseSansNumQuest() {
+    if (!ecrini("SansNumQuest", "1")) return false;
     reglages_.SansNumQuestion = true;
     vue_.QuestionsAvecOuSansNum = "Avec affichage des n° de questions"_cp;
     vue_.Actualise();
-    ecrini("SansNumQuest", "1");
+    return true;
 }
 
 std::string QuestionsFichiers::PrefixeNumero(long n) const {

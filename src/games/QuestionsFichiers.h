@@ -71,8 +71,10 @@ public:
     bool QcmAleatoire = false;
     int CurseurOrdre = 1;
 
-    void PasseAvecNumQuest();
-    void PasseSansNumQuest();
+    // Question numbers shown or hidden: SansNumQuest is written, then the setting follows. False
+    // when config.ini could not be written: nothing changed.
+    bool PasseAvecNumQuest();
+    bool PasseSansNumQuest();
     // How a question line begins: "N° n - ", or nothing when numbers are hidden.
     std::string PrefixeNumero(long n) const;
 

@@ -1,6 +1,7 @@
 #include "platform/ClientFtp.h"
 
 #include "platform/Fichiers.h"
+#include "platform/FinProgramme.h"
 
 #include <algorithm>
 #include <curl/curl.h>
@@ -8,11 +9,21 @@
 namespace zq {
 namespace fs = std::filesystem;
 
+// A transfer runs on a multi handle so that the end of the program can wake it; the connection
+// stays in the multi handle's pool from one transfer to the next. The multi handle goes last.
 struct ClientFtp::Poignee {
+    struct LiberationMulti {
+        void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+    };
     struct Liberation {
         void operator()(CURL* c) const { curl_easy_cleanup(c); }
     };
+    std::unique_ptr<CURLM, LiberationMulti> multi;
     std::unique_ptr<CURL, Liberation> curl;
+    void Ferme() {
+        curl.reset();
+        multi.reset();
+    }
 };
 
 namespace {
@@ -30,7 +41,7 @@ std::string Hote(const std::string& hote) {
 
 } // namespace
 
-ClientFtp::ClientFtp() : poignee_(std::make_unique<Poignee>()) {}
+ClientFtp::ClientFtp(const FinProgramme* fin) : poignee_(std::make_unique<Poignee>()), finProgramme_(fin) {}
 
 ClientFtp::~ClientFtp() = default;
 
@@ -44,9 +55,10 @@ bool ClientFtp::Ouvre(const ParametresFtp& parametres) {
     parametres_ = parametres;
     fin_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(parametres.delaiSessionMs);
     if (parametres.hote.empty() || parametres.port <= 0 || parametres.port > 65535) return false;
+    poignee_->multi.reset(curl_multi_init());
     poignee_->curl.reset(curl_easy_init());
     CURL* c = poignee_->curl.get();
-    if (!c) return false;
+    if (!c || !poignee_->multi) return false;
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(parametres.delaiConnexionMs));
@@ -84,7 +96,24 @@ bool ClientFtp::Execute(const std::string& url, FichierRemplacant* sortie) {
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Ignore);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
     }
-    return curl_easy_perform(c) == CURLE_OK;
+    if (finProgramme_ && finProgramme_->Decidee()) return false;
+    CURLM* multi = poignee_->multi.get();
+    if (curl_multi_add_handle(multi, c) != CURLM_OK) return false;
+    // Bounded: the transfer's own time-outs (CURLOPT_TIMEOUT_MS above), or the end of the program,
+    // which wakes the poll at once.
+    const std::stop_callback reveil(finProgramme_ ? finProgramme_->Jeton() : std::stop_token(),
+                                    [multi] { curl_multi_wakeup(multi); });
+    int enCours = 1;
+    while (enCours > 0 && !(finProgramme_ && finProgramme_->Decidee())) {
+        if (curl_multi_perform(multi, &enCours) != CURLM_OK) break;
+        if (enCours > 0 && curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) break;
+    }
+    bool ok = false;
+    int restants = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &restants))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == c) ok = message->data.result == CURLE_OK;
+    curl_multi_remove_handle(multi, c);
+    return ok;
 }
 
 bool ClientFtp::Recupere(const std::string& nomDistant, const fs::path& cible) {
@@ -98,6 +127,6 @@ bool ClientFtp::Recupere(const std::string& nomDistant, const fs::path& cible) {
     return Execute(url, &fichier) && fichier.Installe();
 }
 
-void ClientFtp::Ferme() { poignee_->curl.reset(); }
+void ClientFtp::Ferme() { poignee_->Ferme(); }
 
 } // namespace zq

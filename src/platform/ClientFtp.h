@@ -1,6 +1,7 @@
 #pragma once
 // Fetching files by FTP: one session (one control connection) to one server, passive mode, binary
-// transfers, bounded in time. A fetched file replaces its target only once it has come whole.
+// transfers, bounded in time and cut short by the end of the program. A fetched file replaces its
+// target only once it has come whole.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 namespace zq {
 
 class FichierRemplacant;
+class FinProgramme;
 
 struct ParametresFtp {
     std::string hote; // name or address
@@ -35,7 +37,7 @@ public:
 
 class ClientFtp final : public SessionFtp {
 public:
-    ClientFtp();
+    explicit ClientFtp(const FinProgramme* fin = nullptr);
     ~ClientFtp() override;
     ClientFtp(const ClientFtp&) = delete;
     ClientFtp& operator=(const ClientFtp&) = delete;
@@ -50,6 +52,7 @@ private:
     long RestantMs() const;
 
     std::unique_ptr<Poignee> poignee_;
+    const FinProgramme* finProgramme_;
     ParametresFtp parametres_;
     std::chrono::steady_clock::time_point fin_;
 };

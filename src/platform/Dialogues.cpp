@@ -1,6 +1,9 @@
 #include "platform/Dialogues.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FinProgramme.h"
+
+#include <algorithm>
 
 namespace zq {
 
@@ -36,6 +39,25 @@ std::vector<int> ReponsesDuStyle(int style) {
 std::size_t RangParDefaut(int style, std::size_t n) {
     const auto rang = static_cast<std::size_t>((style >> 8) & 3);
     return rang < n ? rang : 0;
+}
+
+int Dialogues::MsgBox(const std::string& texte, int style, const std::string& titre) {
+    if (FinDecidee()) return ReponseNeutre(style);
+    return MontreModal(texte, style, titre);
+}
+
+void Dialogues::Notifie(const std::string& texte, int style, const std::string& titre) {
+    if (FinDecidee()) return;
+    MontreSansBloquer(texte, style, titre);
+}
+
+bool Dialogues::FinDecidee() const { return fin_ && fin_->Decidee(); }
+
+int ReponseNeutre(int style) {
+    const auto reponses = ReponsesDuStyle(style);
+    for (const int r : {vbCancel, vbNo})
+        if (std::find(reponses.begin(), reponses.end(), r) != reponses.end()) return r;
+    return reponses.front();
 }
 
 int PremierBouton(int style) { return ReponsesDuStyle(style).front(); }

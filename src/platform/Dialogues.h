@@ -33,23 +33,32 @@ struct MessageAffiche {
     bool modal = true;
 };
 
+class FinProgramme;
+
+// Once the end of the program is decided (fin), no box shows: each takes the answer that changes
+// nothing, so no box can hold the program's end.
 class Dialogues {
 public:
+    explicit Dialogues(const FinProgramme* fin = nullptr) : fin_(fin) {}
     virtual ~Dialogues() = default;
     // A modal box: the answer of the button pressed.
-    int MsgBox(const std::string& texte, int style = vbOKOnly, const std::string& titre = {}) {
-        return MontreModal(texte, style, titre);
-    }
+    int MsgBox(const std::string& texte, int style = vbOKOnly, const std::string& titre = {});
     // A box that does not block: what the engine uses from timers, sockets and the line processor.
-    void Notifie(const std::string& texte, int style = vbOKOnly, const std::string& titre = {}) {
-        MontreSansBloquer(texte, style, titre);
-    }
+    void Notifie(const std::string& texte, int style = vbOKOnly, const std::string& titre = {});
 
 protected:
     virtual int MontreModal(const std::string& texte, int style, const std::string& titre) = 0;
     virtual void MontreSansBloquer(const std::string& texte, int style, const std::string& titre) = 0;
+    bool FinDecidee() const;
+    const FinProgramme* Fin() const { return fin_; }
+
+private:
+    const FinProgramme* fin_;
 };
 
+// The answer that changes nothing: Cancel when the style has it, else No, else its first button
+// (OK; Abort, which gives the operation up).
+int ReponseNeutre(int style);
 // A write that failed, told once to the operator: the file (its plain name) could not be written
 // and nothing was changed. An editor keeps what was typed (SignaleEcritureRatee); a setting or a
 // value shown goes back to what the file holds (SignaleEcritureAnnulee).
@@ -69,6 +78,7 @@ std::size_t RangParDefaut(int style, std::size_t n);
 // Scripted answers for tests; records everything shown.
 class DialoguesScriptes final : public Dialogues {
 public:
+    explicit DialoguesScriptes(const FinProgramme* fin = nullptr) : Dialogues(fin) {}
     // The answer of the next modal box; with nothing scripted a box answers its first button.
     void Repond(int reponse) { reponses_.push_back(reponse); }
     const std::vector<MessageAffiche>& Affiches() const { return affiches_; }

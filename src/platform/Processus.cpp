@@ -173,6 +173,8 @@ std::optional<InfoProcessus> TableProcessusLinux::Programme() const {
     const auto adresse = AdresseProgramme();
     const auto fichier = adresse ? FichierA(*adresse) : std::nullopt;
     if (!info || !fichier) return std::nullopt;
+    // Run directly, the program is its executable: the same file as others' executables are told by.
+    if (info->cheminExe == fichier->chemin) return info;
     info->cheminExe = fichier->chemin;
     const auto barre = info->cheminExe.rfind('/');
     info->nomExe = info->cheminExe.substr(barre + 1);

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/FinProgramme.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <numeric>
@@ -18,7 +20,9 @@ std::int64_t HorlogeReelle::MonotoneMs() const {
 }
 
 void SommeilReel::Dors(int ms) {
-    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    if (ms <= 0) return;
+    if (fin_) fin_->Attends(std::chrono::milliseconds(ms));
+    else QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 HasardReel::HasardReel() : generateur_(std::random_device{}()) {

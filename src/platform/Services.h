@@ -44,9 +44,16 @@ public:
     std::int64_t MonotoneMs() const override;
 };
 
+class FinProgramme;
+
+// A real pause on the calling thread, cut short once the end of the program is decided.
 class SommeilReel final : public Sommeil {
 public:
+    explicit SommeilReel(const FinProgramme* fin = nullptr) : fin_(fin) {}
     void Dors(int ms) override;
+
+private:
+    const FinProgramme* fin_;
 };
 
 // One generator, seeded once from the system's entropy.

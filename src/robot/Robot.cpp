@@ -6,8 +6,6 @@
 #include "platform/Fichiers.h"
 #include "telec/ContenusTelec.h"
 
-#include <QCoreApplication>
-
 namespace zq {
 
 Robot::Robot(Services& s, Plateforme p, ParametresInstallation inst)
@@ -79,8 +77,8 @@ Telec::Telec(Robot& r)
       miseAJour(reglages, r.services.hasard),
       contenus(r.droits, *r.scores, r.textes, r.reglagesFenetre.CommandesDemarrage,
                AppelsContenus{[&r] { r.annonces.LitAnnonces(); }, [&r] { r.accueil.LitSalutsPerso(); },
-                              [&r] { r.jeux->questions.PasseSansNumQuest(); },
-                              [&r] { r.jeux->questions.PasseAvecNumQuest(); }}),
+                              [&r] { return r.jeux->questions.PasseSansNumQuest(); },
+                              [&r] { return r.jeux->questions.PasseAvecNumQuest(); }}),
       lien(r.plateforme.socketTelec, r.services.dialogues, r.reglages,
            CiblesTelec{motsDePasse, miseAJour, contenus, *r.scores, r.sortie, r.textes},
            ParametresTelec::Depuis(r.installation)),
@@ -158,8 +156,7 @@ void Robot::CreeModele() {
                      j.blagues, j.piege, j.motus, vueJeux, j.vueMini, j.vueMotus},
         SalleReglages{services, sortie, textes, etat, poignees, veille, plateforme.son, annonces.annonce(),
                       modPart.TimerModParticip(), lecture.BouclesansFAC(), veilleChat.ControleConnecte(), veilleChat,
-                      *sondage, [this] { return sondage->LitObjetVote(); },
-                      [this](const std::string& t) { lienServeur.EnvoiSocket(t); }, installation.IdRobot(),
+                      *sondage, [this] { return sondage->LitObjetVote(); }, [this] { Ferme(); },
                       accueil.FichierSonEntree},
         AppelsReglages{[this](const std::string& nom, bool modal) {
                            if (OuvreFenetre) OuvreFenetre(nom, modal);
@@ -168,9 +165,8 @@ void Robot::CreeModele() {
                        [] { ContenusTelec::CreeExempleMsgAccueil(); },
                        [] { ContenusTelec::CreeExempleMsgAccueilPers(); },
                        [] { ContenusTelec::CreeExempleMsgPers(); },
-                       [] {
-                           QMetaObject::invokeMethod(
-                               QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                       [this] {
+                           if (TermineProgramme) TermineProgramme();
                        },
                        {}});
     vuesModele = std::make_unique<VuesReglages>(vueJeux, j.vueMini, j.vueMotus, j.vuePause, *modele);
@@ -200,6 +196,10 @@ void Robot::InitialiseConnexion() {
     lecture.InitialiseJour();
 }
 
-void Robot::Ferme() { lienServeur.EnvoiSocket(installation.IdRobot() + "Fermeture du robot"); }
+void Robot::Ferme() {
+    if (fermetureAnnoncee_) return;
+    fermetureAnnoncee_ = true;
+    lienServeur.EnvoiSocket(installation.IdRobot() + "Fermeture du robot");
+}
 
 } // namespace zq

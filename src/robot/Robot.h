@@ -117,7 +117,7 @@ public:
     bool Charge();
     // What follows a successful pick and connection.
     void InitialiseConnexion();
-    // The program ends before attaching: the maker's server is told.
+    // The closing notice to the maker's server: sent once, whichever way the program ends.
     void Ferme();
 
     Services& services;
@@ -176,9 +176,12 @@ public:
     std::function<void(const std::string& fenetre, bool modal)> OuvreFenetre;
     // The support window, while open, shows that the maker's server received the message.
     std::function<void()> MessageTransmisSupport;
+    // Ends the program at once; the application sets it (the end is decided there).
+    std::function<void()> TermineProgramme;
 
 private:
     void CreeModele();
+    bool fermetureAnnoncee_ = false;
     // What the greeting asks of the pause and the poll.
     bool JeuxPausesParAdmin() const override { return jeux && jeux->pause.JeuxPausesParAdmin(); }
     bool VoteEnCours() const override { return sondage && sondage->VoteEnCours; }

@@ -94,9 +94,8 @@ struct SalleReglages {
     LiaisonChat& liaison;                                   // Veille
     EtatVote& vote;                                         // Sondage
     std::function<std::optional<ObjetVote>()> LitObjetVote; // the first poll record, if any
-    std::function<void(const std::string&)> EnvoiSocket;    // notice to the maker's server
-    std::string IdRobot;
-    std::string FichierSonEntree; // AccueilEntrants::FichierSonEntree
+    std::function<void()> AnnonceFermeture;                 // the closing notice to the maker's server
+    std::string FichierSonEntree;                           // AccueilEntrants::FichierSonEntree
 };
 
 // Hooks the application connects: windows of other parts, example files, the end of the program.

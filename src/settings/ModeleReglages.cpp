@@ -105,7 +105,7 @@ bool ModeleReglages::ConfirmeFermeture() {
         vbYes)
         return false;
     s_.sortie.EnvoiTexteSalon(s_.textes.T(24) + " ...");
-    if (s_.EnvoiSocket) s_.EnvoiSocket(s_.IdRobot + "Fermeture du robot");
+    if (s_.AnnonceFermeture) s_.AnnonceFermeture();
     controles_.Modifie("Reglages").Visible = false;
     controles_.Change("Reglages");
     if (a_.Termine) a_.Termine();

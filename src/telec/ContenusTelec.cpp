@@ -209,23 +209,25 @@ std::optional<std::string> ContenusTelec::ModifRaisonKick(const std::string& req
 std::optional<std::string> ContenusTelec::TraiteMAJCommandesDem(const std::string& requete) {
     const std::vector<std::string> parts = Split(SansPrefixe(requete, "NOUVCMDDEM"), "|");
     if (parts.size() != 3) return std::nullopt;
-    // Checked before the first key is written, so that the three keys change together.
+    // A line break or a NUL would cut a command or plant other keys: refused.
     for (const std::string& p : parts)
         if (p.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) return std::nullopt;
-    for (std::size_t k = 0; k < 3; ++k) {
-        if (!ecrini("Commande" + std::to_string(k + 1), parts[k])) return std::nullopt;
-        commandesDemarrage_[k] = parts[k];
-    }
+    // The three keys in one write, all or none; the running commands follow only then.
+    std::vector<CleIni> cles;
+    for (std::size_t k = 0; k < 3; ++k) cles.push_back({"Paramètres"_cp, "Commande" + std::to_string(k + 1), parts[k]});
+    if (!EcritIniCles(cles, Fichier("config.ini"))) return std::nullopt;
+    for (std::size_t k = 0; k < 3; ++k) commandesDemarrage_[k] = parts[k];
     return "MAJCMDDEMOK";
 }
 
 std::optional<std::string> ContenusTelec::TraiteAffQuest(const std::string& requete) {
+    // The reply says the setting is stored: none when it could not be.
     if (requete == "AfficheQuestnum") {
-        if (appels_.PasseAvecNumQuest) appels_.PasseAvecNumQuest();
+        if (appels_.PasseAvecNumQuest && !appels_.PasseAvecNumQuest()) return std::nullopt;
         return "AfficheQuestNumOK";
     }
     if (requete == "AffichePasQuestnum") {
-        if (appels_.PasseSansNumQuest) appels_.PasseSansNumQuest();
+        if (appels_.PasseSansNumQuest && !appels_.PasseSansNumQuest()) return std::nullopt;
         return "AffichePasQuestNumOK";
     }
     return std::nullopt;

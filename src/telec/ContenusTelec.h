@@ -19,8 +19,9 @@ class TextesLangue;
 struct AppelsContenus {
     std::function<void()> LitAnnonces;
     std::function<void()> LitSalutsPerso;
-    std::function<void()> PasseSansNumQuest;
-    std::function<void()> PasseAvecNumQuest;
+    // False when the setting could not be stored.
+    std::function<bool()> PasseSansNumQuest;
+    std::function<bool()> PasseAvecNumQuest;
 };
 
 class ContenusTelec {

@@ -355,6 +355,12 @@ TEST(TableProcessusLinux, SeVoitElleMeme) {
     EXPECT_TRUE(moi->fichierConnu);
     EXPECT_EQ(moi->uid, ::getuid());
     EXPECT_GT(moi->debut, 0u);
+    // Run directly, the program's file is its executable.
+    const auto programme = table.Programme();
+    ASSERT_TRUE(programme);
+    EXPECT_EQ(programme->cheminExe, moi->cheminExe);
+    EXPECT_EQ(programme->inode, moi->inode);
+    EXPECT_EQ(programme->peripherique, moi->peripherique);
 
     const auto liste = table.Liste();
     ASSERT_TRUE(liste);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace zq;
 
@@ -217,5 +218,13 @@ TEST_F(Questions, NumerosAffichesOuCaches) {
     EXPECT_FALSE(reglages.SansNumQuestion);
     EXPECT_EQ(vue.QuestionsAvecOuSansNum, "Sans affichage des n° de questions"_cp);
     EXPECT_EQ(LitIni("Paramètres"_cp, "SansNumQuest", appli.Fichier("config.ini")), "0");
+    EXPECT_EQ(vue.actualisations, 2);
+
+    // config.ini can no longer be replaced: nothing changes.
+    std::filesystem::remove(Cp1252VersUtf8(appli.Fichier("config.ini")));
+    std::filesystem::create_directory(Cp1252VersUtf8(appli.Fichier("config.ini")));
+    EXPECT_FALSE(questions.PasseSansNumQuest());
+    EXPECT_FALSE(reglages.SansNumQuestion);
+    EXPECT_EQ(vue.QuestionsAvecOuSansNum, "Sans affichage des n° de questions"_cp);
     EXPECT_EQ(vue.actualisations, 2);
 }

@@ -60,7 +60,7 @@ struct BancReglages {
                              m.mots, m.blagues, piege, motus, m.b.vue, m.vue, vueMotus},
                 SalleReglages{m.b.banc.services, m.b.banc.sortie, m.b.banc.textes, etat, m.b.banc.poignees, veille, son,
                               *annonce, *timerModPart, *boucle, *controle, liaison, vote, [this] { return objetVote; },
-                              [this](const std::string& t) { socket.push_back(t); }, "ID42|", "dingdong.wav"},
+                              [this] { ++annoncesFermeture; }, "dingdong.wav"},
                 AppelsReglages{[this](const std::string& f, bool modal) { ouvertes.emplace_back(f, modal); },
                                [this] { exemples.push_back("annonces"); }, [this] { exemples.push_back("msgaccueil"); },
                                [this] { exemples.push_back("msgperso"); }, [this] { exemples.push_back("salutperso"); },
@@ -122,7 +122,7 @@ struct BancReglages {
     LiaisonDuBanc liaison{liaisonOk};
     VoteDuBanc vote{voteEnCours, texteVote};
     std::optional<ObjetVote> objetVote;
-    std::vector<std::string> socket;
+    int annoncesFermeture = 0;
     std::vector<std::pair<std::string, bool>> ouvertes;
     std::vector<std::string> exemples;
     int termine = 0;

@@ -16,10 +16,27 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace zq {
 namespace {
+
+// With a folder in place of config.ini, a ticked box shows unticked again once told.
+TEST(FenetreReglagesTest, UneCaseQueLeFichierRefuseSeDecocheALEcran) {
+    test::BancReglages banc;
+    std::filesystem::create_directory(Cp1252VersUtf8(banc.m.b.appli.Fichier("config.ini")));
+    auto& m = banc.Modele();
+    m.Charge();
+    banc.Messages();
+    FenetreReglages fenetre(m);
+    fenetre.show();
+    auto* check27 = fenetre.findChild<QCheckBox*>("Check27");
+    ASSERT_NE(check27, nullptr);
+    QTest::mouseClick(check27, Qt::LeftButton);
+    EXPECT_FALSE(check27->isChecked());
+    EXPECT_EQ(banc.Messages().size(), 1u);
+}
 
 TEST(FenetreReglagesTest, LesWidgetsSuiventLeModele) {
     test::BancReglages banc;

@@ -523,7 +523,7 @@ TEST_F(ModeleReglagesTest, FermetureDemandeConfirmation) {
     banc.Dialogues().Repond(vbYes);
     EXPECT_TRUE(m.ConfirmeFermeture());
     EXPECT_THAT(banc.m.b.Envoyes(), ElementsAre(banc.m.b.banc.textes.T(24) + " ..."));
-    EXPECT_THAT(banc.socket, ElementsAre("ID42|Fermeture du robot"));
+    EXPECT_EQ(banc.annoncesFermeture, 1);
     EXPECT_EQ(banc.termine, 1);
 }
 

@@ -206,8 +206,14 @@ protected:
         parametres.Ports = {premier, premier + 4};
         appels.LitAnnonces = [this] { ++annoncesRelues; };
         appels.LitSalutsPerso = [this] { ++salutsRelus; };
-        appels.PasseSansNumQuest = [this] { journalNum.push_back("sans"); };
-        appels.PasseAvecNumQuest = [this] { journalNum.push_back("avec"); };
+        appels.PasseSansNumQuest = [this] {
+            journalNum.push_back("sans");
+            return ecrini("SansNumQuest", "1");
+        };
+        appels.PasseAvecNumQuest = [this] {
+            journalNum.push_back("avec");
+            return ecrini("SansNumQuest", "0");
+        };
     }
 
     LienTelec& Lien() {

@@ -199,4 +199,17 @@ TEST_F(ContenusTelecTest, NumerotationDesQuestions) {
     EXPECT_EQ(journalNum, (std::vector<std::string>{"avec", "avec", "sans"}));
 }
 
+// config.ini cannot be replaced (a folder in its place): no request that stores a setting there
+// gets its OK, and the running start-up commands stay.
+TEST_F(ContenusTelecTest, UnReglageQueLeFichierRefuseNEstPasConfirme) {
+    Demande("NOUVCMDDEMa|b|c");
+    std::filesystem::create_directory(Cp1252VersUtf8(appli.Fichier("config.ini.tmp" + std::to_string(::getpid()))));
+    for (const char* requete : {"NOUVCMDDEMx|y|z", "AfficheQuestnum", "AffichePasQuestnum"}) {
+        SCOPED_TRACE(requete);
+        SansReponse(requete);
+    }
+    EXPECT_EQ(commandes, (std::array<std::string, 3>{"a", "b", "c"}));
+    EXPECT_EQ(LitIni("Paramètres"_cp, "Commande1", appli.Fichier("config.ini")), "a");
+}
+
 } // namespace
