@@ -1,8 +1,9 @@
 // A flood of wrong remote-control passwords against the program assembled as main() does,
-// offscreen and in real time: 1,000 wrong-password datagrams a second for 30 s from eight ports,
+// offscreen and in real time: 1,000 wrong-password datagrams a second for 30 s from eight hosts,
 // a valid request from the companion every second, and a "!scores" line in the room every 2 s.
-// The remote password is the digest config.ini keeps, as after a start (--connu: typed in this
-// run, so already known in memory). Not a test: run it by hand (target flood_bench).
+// Then one more host guesses for 30 s, each datagram from a new source port. The remote password
+// is the digest config.ini keeps, as after a start (--connu: typed in this run, so already known
+// in memory). Not a test: run it by hand (target flood_bench).
 #include "support/ProgrammeBanc.h"
 
 #include "core/Trame.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -26,7 +28,11 @@ namespace {
 
 constexpr int kDureeMs = 30000;
 constexpr int kFauxParSeconde = 1000;
-constexpr int kPortsFlot = 8;
+constexpr int kHotesFlot = 8;
+// The guessing host of the second phase: datagrams a second, each from a new port, and how long a
+// port stays open for the reply.
+constexpr int kEssaisParSeconde = 1000;
+constexpr int kVieEssaiMs = 1000;
 const std::string kMotPasse = "secret1";
 
 // CPU time of one thread of this process, in ms.
@@ -80,7 +86,7 @@ int main(int argc, char** argv) {
         if (connu) r.telec->motsDePasse.EnregistreTelec(kMotPasse);
         else r.reglagesFenetre.MotPasseTelec = HacheMotDePasse(kMotPasse);
         r.plateforme.socketTelec.SurReception([&r, validesLivrees, depuis](const Datagramme& d) {
-            if (d.port == depuis) ++*validesLivrees;
+            if (d.adresse == "127.0.0.1" && d.port == depuis) ++*validesLivrees;
             r.telec->lien.WinsockTel_DataArrival(d);
         });
         return Cible{r.installation.CleTrames(), r.telec->lien.PortTelec(), static_cast<long>(syscall(SYS_gettid))};
@@ -92,10 +98,11 @@ int main(int argc, char** argv) {
 
     long long reponsesFlot = 0;
     std::vector<std::unique_ptr<QUdpSocket>> flots;
-    for (int i = 0; i < kPortsFlot; ++i) {
+    // Hosts 127.0.0.2 to .9; the companion is 127.0.0.1.
+    for (int i = 0; i < kHotesFlot; ++i) {
         flots.push_back(std::make_unique<QUdpSocket>());
         QUdpSocket* s = flots.back().get();
-        s->bind(QHostAddress::LocalHost, 0);
+        s->bind(QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + 2 + static_cast<quint32>(i)), 0);
         QObject::connect(s, &QUdpSocket::readyRead, [s, &reponsesFlot] {
             while (s->hasPendingDatagrams()) {
                 s->receiveDatagram();
@@ -121,7 +128,7 @@ int main(int argc, char** argv) {
     QObject::connect(&emission, &QTimer::timeout, [&] {
         const qint64 t = std::min<qint64>(chrono.elapsed(), kDureeMs);
         for (; fauxEnvoyes < t * kFauxParSeconde / 1000; ++fauxEnvoyes)
-            flots[static_cast<std::size_t>(fauxEnvoyes % kPortsFlot)]->writeDatagram(
+            flots[static_cast<std::size_t>(fauxEnvoyes % kHotesFlot)]->writeDatagram(
                 trame("faux" + std::to_string(fauxEnvoyes) + "~SynchroTelec"), QHostAddress::LocalHost, port);
         // The companion's requests, from half a second into the flood on.
         for (; validesEnvoyees < kDureeMs / 1000 && t >= 500 + validesEnvoyees * 1000LL; ++validesEnvoyees)
@@ -141,13 +148,50 @@ int main(int argc, char** argv) {
     AttendsQue([&] { return validesRepondues >= validesEnvoyees; }, 3000);
     const long long cpu = CpuFilMs(cible.fil) - cpuAvant;
     const long long pertes = PertesNoyau(cible.port) - pertesAvant;
+    const qint64 dureeFlot = chrono.elapsed();
 
-    std::printf("password %s; %lld wrong-password datagrams from %d ports in %d s, %lld answered\n",
-                connu ? "known in memory" : "as stored (digest only)", fauxEnvoyes, kPortsFlot, kDureeMs / 1000,
+    // One host, 127.0.0.10, each guess from a new port: each wrong guess the robot evaluates is
+    // answered "PASSCOMMNONOK" at the port it came from.
+    long long essaisEnvoyes = 0;
+    long long essaisEvalues = 0;
+    struct Essai {
+        std::unique_ptr<QUdpSocket> socket;
+        qint64 ouvert;
+    };
+    std::deque<Essai> essais;
+    const auto releve = [&](QUdpSocket& s) {
+        while (s.hasPendingDatagrams())
+            if (DecodeTrame(s.receiveDatagram().data().toStdString(), cible.cle) == "PASSCOMMNONOK") ++essaisEvalues;
+    };
+    const QHostAddress hoteEssais(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + 10);
+    QElapsedTimer chronoEssais;
+    QTimer rotation;
+    rotation.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&rotation, &QTimer::timeout, [&] {
+        const qint64 t = chronoEssais.elapsed();
+        for (; !essais.empty() && t - essais.front().ouvert >= kVieEssaiMs; essais.pop_front())
+            releve(*essais.front().socket);
+        for (; t < kDureeMs && essaisEnvoyes < t * kEssaisParSeconde / 1000; ++essaisEnvoyes) {
+            auto s = std::make_unique<QUdpSocket>();
+            if (!s->bind(hoteEssais, 0)) continue;
+            s->writeDatagram(trame("essai" + std::to_string(essaisEnvoyes) + "~SynchroTelec"), QHostAddress::LocalHost,
+                             port);
+            essais.push_back({std::move(s), t});
+        }
+    });
+    chronoEssais.start();
+    rotation.start(2);
+    Attends(kDureeMs + kVieEssaiMs);
+    rotation.stop();
+    for (Essai& e : essais) releve(*e.socket);
+
+    std::printf("password %s; %lld wrong-password datagrams from %d hosts in %d s, %lld answered\n",
+                connu ? "known in memory" : "as stored (digest only)", fauxEnvoyes, kHotesFlot, kDureeMs / 1000,
                 reponsesFlot);
     std::printf("engine thread CPU %lld ms in %lld ms (%.1f%%); kernel dropped %lld datagrams at the robot's port\n",
-                cpu, static_cast<long long>(chrono.elapsed()), 100.0 * static_cast<double>(cpu) / chrono.elapsed(),
-                pertes);
+                cpu, static_cast<long long>(dureeFlot), 100.0 * static_cast<double>(cpu) / dureeFlot, pertes);
+    std::printf("then one host, each datagram from a new port: %lld sent\n", essaisEnvoyes);
+    std::printf("guesses evaluated %lld in %d s from one host\n", essaisEvalues, kDureeMs / 1000);
     std::printf("valid requests sent %d, read by the robot %d\n", validesEnvoyees, validesLivrees->load());
     std::printf("valid answered %d/%d; !scores answered in %lld ms\n", validesRepondues, validesLivrees->load(),
                 pireScores);

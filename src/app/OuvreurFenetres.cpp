@@ -68,7 +68,13 @@ void OuvreurFenetres::Ouvre(const std::string& nom, bool modal) {
             });
         });
     } else if (nom == "MotdePasse") {
-        Montre(new FenetreMotDePasse(r.reglagesFenetre.MotPasseSysteme, dialogues, nullptr, passerelle_));
+        passerelle_.VersMoteur([this, &r, p = passerelle_, fenetre = QPointer<QWidget>(reglages_)] {
+            if (!r.modele) return;
+            p.VersGui(nullptr,
+                      [this, fenetre, &dialogues = r.services.dialogues, motsDePasse = &r.modele->MotsDePasse()] {
+                          if (fenetre) Montre(new FenetreMotDePasse(*motsDePasse, dialogues, nullptr, passerelle_));
+                      });
+        });
     } else if (nom == "Droits") {
         FenetreDroits::Ouvre(r.droits, dialogues, *reglages_, passerelle_);
     } else if (nom == "Messageenroom") {

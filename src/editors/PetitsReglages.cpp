@@ -6,7 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
-#include "settings/MotDePasse.h"
+#include "settings/MotsDePasseReglages.h"
 
 #include <utility>
 #include <vector>
@@ -48,8 +48,8 @@ bool EditeurCommandesDem::Valide(const std::array<std::string, 3>& boites) {
     return true;
 }
 
-EditeurMotPasseSysteme::EditeurMotPasseSysteme(std::string& MotPasseSysteme, Dialogues& dialogues)
-    : empreinte_(MotPasseSysteme), dialogues_(dialogues) {}
+EditeurMotPasseSysteme::EditeurMotPasseSysteme(MotsDePasseReglages& motsDePasse, Dialogues& dialogues)
+    : motsDePasse_(motsDePasse), dialogues_(dialogues) {}
 
 bool EditeurMotPasseSysteme::Valide(const std::string& texte) {
     // A password is typed on one line in the room and in the companion program: one holding a line
@@ -59,12 +59,10 @@ bool EditeurMotPasseSysteme::Valide(const std::string& texte) {
                           vbCritical + vbOKOnly, "Erreur !");
         return false;
     }
-    const std::string empreinte = EmpreinteMotPasseSysteme(texte);
-    if (!ecrini("MdpSyst", empreinte)) {
+    if (!motsDePasse_.EnregistreSysteme(texte)) {
         SignaleEcritureRatee(dialogues_, "config.ini");
         return false;
     }
-    empreinte_ = empreinte;
     return true;
 }
 

@@ -9,6 +9,7 @@
 namespace zq {
 
 class Dialogues;
+class MotsDePasseReglages;
 
 // MsgKickQuestInterdite.
 class EditeurRaisonKick {
@@ -51,15 +52,15 @@ private:
 // comparison ignores case; "" means none is set.
 class EditeurMotPasseSysteme {
 public:
-    EditeurMotPasseSysteme(std::string& MotPasseSysteme, Dialogues& dialogues);
+    EditeurMotPasseSysteme(MotsDePasseReglages& motsDePasse, Dialogues& dialogues);
 
-    // Enter: the new password (empty clears it), stored in MdpSyst of config.ini. False, with a
-    // message and nothing changed, for a password holding a line break or when the file could not
-    // be written.
+    // Enter: the new password (empty clears it), stored in MdpSyst of config.ini and known in
+    // memory from then on. False, with a message and nothing changed, for a password holding a
+    // line break or when the file could not be written.
     bool Valide(const std::string& texte);
 
 private:
-    std::string& empreinte_;
+    MotsDePasseReglages& motsDePasse_;
     Dialogues& dialogues_;
 };
 

@@ -98,10 +98,10 @@ FenetreCommandesDem::FenetreCommandesDem(std::array<std::string, 3>& CommandesDe
     }
 }
 
-FenetreMotDePasse::FenetreMotDePasse(std::string& MotPasseSysteme, Dialogues& dialogues, QWidget* parent,
+FenetreMotDePasse::FenetreMotDePasse(MotsDePasseReglages& motsDePasse, Dialogues& dialogues, QWidget* parent,
                                      Passerelle passerelle)
     : QWidget(parent, Qt::Window), passerelle_(std::move(passerelle)),
-      editeur_(std::make_shared<EditeurMotPasseSysteme>(MotPasseSysteme, dialogues)) {
+      editeur_(std::make_shared<EditeurMotPasseSysteme>(motsDePasse, dialogues)) {
     setObjectName("MotdePasse");
     setWindowTitle(QString::fromUtf8("Mot de passe système"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -44,7 +44,7 @@ private:
 class FenetreMotDePasse final : public QWidget {
     Q_OBJECT
 public:
-    FenetreMotDePasse(std::string& MotPasseSysteme, Dialogues& dialogues, QWidget* parent = nullptr,
+    FenetreMotDePasse(MotsDePasseReglages& motsDePasse, Dialogues& dialogues, QWidget* parent = nullptr,
                       Passerelle passerelle = {});
 
 private:

@@ -47,8 +47,15 @@ void EffetsRobot::Voir(const std::string& p) { robot_.sondage->Voir(p); }
 
 bool EffetsRobot::MotPasseSystemeDefini() const { return !robot_.reglagesFenetre.MotPasseSysteme.empty(); }
 
-bool EffetsRobot::VerifieMotPasseSysteme(const std::string& pseudo, const std::string& saisie) const {
-    return robot_.modele && robot_.modele->ControleMotPasseSysteme(saisie, "salle:" + pseudo) == VerdictMotDePasse::Bon;
+ControleMotPasse EffetsRobot::ControleMotPasseSysteme(const std::string& pseudo, const std::string& saisie) {
+    if (!robot_.modele) return ControleMotPasse::Faux;
+    switch (robot_.modele->MotsDePasse().ControleSystemeSalle(saisie, pseudo)) {
+    case VerdictMotDePasse::Bon: return ControleMotPasse::Bon;
+    case VerdictMotDePasse::Faux: return ControleMotPasse::Faux;
+    case VerdictMotDePasse::Ignore:
+    case VerdictMotDePasse::Differe: return ControleMotPasse::PlusTard;
+    }
+    return ControleMotPasse::Faux;
 }
 
 } // namespace zq

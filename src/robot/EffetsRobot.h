@@ -53,7 +53,7 @@ public:
     void Voir(const std::string& pseudo) override;
 
     bool MotPasseSystemeDefini() const override;
-    bool VerifieMotPasseSysteme(const std::string& pseudo, const std::string& saisie) const override;
+    ControleMotPasse ControleMotPasseSysteme(const std::string& pseudo, const std::string& saisie) override;
 
 private:
     Robot& robot_;

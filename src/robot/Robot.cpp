@@ -70,16 +70,15 @@ Jeux::Jeux(Robot& r)
 }
 
 Telec::Telec(Robot& r)
-    : motsDePasse(*r.modele, r.reglagesFenetre),
-      reglages(*r.modele,
-               SourcesTelec{r.jeux->lanceurs, r.jeux->questions, r.reglagesJeux, r.jeux->qcm, r.jeux->quiz,
-                            r.jeux->fouras, r.jeux->mots, r.jeux->maths, r.jeux->motus, r.etat, r.reglagesLien}),
+    : motsDePasse(*r.modele), reglages(*r.modele, SourcesTelec{r.jeux->lanceurs, r.jeux->questions, r.reglagesJeux,
+                                                               r.jeux->qcm, r.jeux->quiz, r.jeux->fouras, r.jeux->mots,
+                                                               r.jeux->maths, r.jeux->motus, r.etat, r.reglagesLien}),
       miseAJour(reglages, r.services.hasard),
       contenus(r.droits, *r.scores, r.textes, r.reglagesFenetre.CommandesDemarrage,
                AppelsContenus{[&r] { r.annonces.LitAnnonces(); }, [&r] { r.accueil.LitSalutsPerso(); },
                               [&r] { return r.jeux->questions.PasseSansNumQuest(); },
                               [&r] { return r.jeux->questions.PasseAvecNumQuest(); }}),
-      lien(r.plateforme.socketTelec, r.services.dialogues, r.reglages,
+      lien(r.plateforme.socketTelec, r.services, r.reglages,
            CiblesTelec{motsDePasse, miseAJour, contenus, *r.scores, r.sortie, r.textes},
            ParametresTelec::Depuis(r.installation)),
       idRobot(r.installation.IdRobot()) {}

@@ -199,7 +199,12 @@ void DispatcheurCommandes::Raz(const Appel& a) {
     if (a.motCle == "RAZ") return prive(51);
     if (InStr(a.motCle, " ") == 0) return prive(52);
     if (!effets->MotPasseSystemeDefini()) return prive(55);
-    if (!effets->VerifieMotPasseSysteme(a.pseudo, Mid(a.motCle, 5))) return prive(54);
+    switch (effets->ControleMotPasseSysteme(a.pseudo, Mid(a.motCle, 5))) {
+    case ControleMotPasse::Bon: break;
+    case ControleMotPasse::Faux: return prive(54);
+    // Unchecked, a right password must not be called wrong.
+    case ControleMotPasse::PlusTard: return sortie_.EnvoiMessagePrive(a.pseudo, kTexteRazPlusTard);
+    }
     effets->EffaceScores();
     sortie_.AjouteFileEnvoi("(*) " + textes_.T(53) + " " + a.pseudo + " (*)");
 }

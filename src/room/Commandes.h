@@ -1,6 +1,7 @@
 #pragma once
 // The "!" commands of the room: which command a line names, whether the speaker's level and the
 // channel allow it, and the refusal or the effect.
+#include "platform/Cp1252.h"
 #include "platform/Services.h"
 #include "room/Aiguillage.h"
 #include "room/Contexte.h"
@@ -17,6 +18,10 @@ namespace zq {
 
 class DispatcheurCommandes final : public Commandes {
 public:
+    // "!RAZ" with a system password that cannot be checked now.
+    static inline const std::string kTexteRazPlusTard =
+        "Erreur ! Le robot est occupé, retapez la commande dans quelques secondes !"_cp;
+
     DispatcheurCommandes(SortieSalle& sortie, Sommeil& sommeil, const Horloge& horloge, const Droits& droits,
                          const TextesLangue& textes, const ReglagesSalle& reglages, RelaisStaff& relais,
                          std::string idRobot);

@@ -7,6 +7,10 @@
 
 namespace zq {
 
+// A password typed in the room: right, wrong, or not checked now (the robot is busy with other
+// checks, or the nickname gave a wrong one a moment ago), so that it must be typed again later.
+enum class ControleMotPasse { Bon, Faux, PlusTard };
+
 class EffetsCommandes {
 public:
     virtual ~EffetsCommandes() = default;
@@ -65,8 +69,8 @@ public:
     // (as pseudo typed it in the room, therefore upper-cased) is it. A nickname that typed a wrong
     // one is not checked again for a while.
     virtual bool MotPasseSystemeDefini() const { return false; }
-    virtual bool VerifieMotPasseSysteme(const std::string& /*pseudo*/, const std::string& /*saisie*/) const {
-        return false;
+    virtual ControleMotPasse ControleMotPasseSysteme(const std::string& /*pseudo*/, const std::string& /*saisie*/) {
+        return ControleMotPasse::Faux;
     }
 };
 

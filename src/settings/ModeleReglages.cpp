@@ -219,12 +219,6 @@ bool ModeleReglages::EnregistreMotPasseTelec(const std::string& texte) {
     return false;
 }
 
-bool ModeleReglages::EnregistreMotPasseSysteme(const std::string& texte) {
-    if (motsDePasse_.EnregistreSysteme(texte)) return true;
-    SignaleEcritureRatee(s_.services.dialogues, "config.ini");
-    return false;
-}
-
 // ---------------------------------------------------------------- menus
 
 void ModeleReglages::QuestionsAvecOuSansNum_Click() {

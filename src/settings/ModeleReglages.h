@@ -130,19 +130,7 @@ public:
     // The remote-control password window stores a new password (already checked there). False
     // when config.ini could not be written: the operator was told and the password is unchanged.
     bool EnregistreMotPasseTelec(const std::string& texte);
-    // An empty text clears the system password. False as above.
-    bool EnregistreMotPasseSysteme(const std::string& texte);
-    bool VerifieMotPasseTelec(const std::string& texte) const { return motsDePasse_.VerifieTelec(texte); }
-    // Compared without regard to case.
-    bool VerifieMotPasseSysteme(const std::string& texte) const { return motsDePasse_.VerifieSysteme(texte); }
-    // The same carried by a request from source (an address and port, a nickname), checked
-    // through the guard.
-    VerdictMotDePasse ControleMotPasseTelec(const std::string& texte, const std::string& source) {
-        return motsDePasse_.ControleTelec(texte, source);
-    }
-    VerdictMotDePasse ControleMotPasseSysteme(const std::string& texte, const std::string& source) {
-        return motsDePasse_.ControleSysteme(texte, source);
-    }
+    MotsDePasseReglages& MotsDePasse() { return motsDePasse_; }
 
     // What the engine's views report (the robot connects them): the game buttons changed,
     // the focus goes to Bidon, the random table is being computed, a pause starts or ends.

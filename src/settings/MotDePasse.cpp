@@ -27,9 +27,19 @@ constexpr std::int64_t kOubliMs = 10 * 60 * 1000;
 // The slow allowance: one check per 500 ms, two at most in a row (each keeps the thread busy for
 // a good part of 0.2 s).
 constexpr std::int64_t kCoutLentMs = 500;
-constexpr std::int64_t kCreditMaxMs = 2 * kCoutLentMs;
-// Failing sources remembered; past this, the ones whose wait is over are forgotten first.
-constexpr std::size_t kSourcesMax = 4096;
+constexpr std::int64_t kCreditLentMaxMs = 2 * kCoutLentMs;
+// Wrong passwords checked, all sources together: ten a second, ten at most in a row.
+constexpr std::int64_t kCoutFauxMs = 100;
+constexpr std::int64_t kCreditFauxMaxMs = 10 * kCoutFauxMs;
+// Sources that gave a right password, remembered for their precedence and to be heard always.
+constexpr std::size_t kConnuesMax = 256;
+
+// An allowance that fills at one ms per ms up to its maximum (full at first use).
+std::int64_t Remplit(std::int64_t& credit, std::int64_t& dernier, std::int64_t maximum, std::int64_t maintenant) {
+    credit = credit < 0 ? maximum : std::min(maximum, credit + (maintenant - dernier));
+    dernier = maintenant;
+    return credit;
+}
 
 QByteArray OctetsAleatoires(int longueur) {
     QByteArray octets(longueur, '\0');
@@ -105,45 +115,60 @@ void VerificateurMotDePasse::Retient(const std::string& texte, const std::string
     empreinte_ = stocke_.empty() ? QByteArray() : Empreinte(texte);
 }
 
-VerdictMotDePasse GardeMotsDePasse::Controle(const std::string& source, VerificateurMotDePasse& verificateur,
-                                             const std::string& texte, const std::string& stocke) {
-    const std::int64_t maintenant = horloge_.MonotoneMs();
-    auto fiche = echecs_.find(source);
-    if (fiche != echecs_.end() && maintenant >= fiche->second.reprise + kOubliMs) {
+GardeMotsDePasse::Echecs* GardeMotsDePasse::Fiche(const std::string& source, std::int64_t maintenant) {
+    const auto fiche = echecs_.find(source);
+    if (fiche == echecs_.end()) return nullptr;
+    if (maintenant >= fiche->second.reprise + kOubliMs) {
         echecs_.erase(fiche);
-        fiche = echecs_.end();
+        return nullptr;
     }
-    const bool suivie = fiche != echecs_.end();
-    if (suivie && maintenant < fiche->second.reprise) return VerdictMotDePasse::Ignore;
+    return &fiche->second;
+}
+
+bool GardeMotsDePasse::Ecoute(const std::string& source) {
+    const std::int64_t maintenant = horloge_.MonotoneMs();
+    if (const Echecs* e = Fiche(source, maintenant); e && maintenant < e->reprise) return false;
+    return Connue(source) || CreditFaux(maintenant) >= kCoutFauxMs;
+}
+
+VerdictMotDePasse GardeMotsDePasse::Controle(const std::string& source, VerificateurMotDePasse& verificateur,
+                                             const std::string& texte, const std::string& stocke, bool lent) {
+    if (!Ecoute(source)) return VerdictMotDePasse::Ignore;
+    const std::int64_t maintenant = horloge_.MonotoneMs();
+    // A failure must be recorded: a newcomer is heard only where there is room for it.
+    if (!Fiche(source, maintenant) && !Place(maintenant)) return VerdictMotDePasse::Ignore;
     std::optional<bool> bon = verificateur.Rapide(texte, stocke);
     if (!bon) {
-        if (!PrendLent(maintenant)) return VerdictMotDePasse::Differe;
+        if (!lent || !PrendLent(maintenant)) return VerdictMotDePasse::Differe;
         bon = verificateur.Verifie(texte, stocke);
     }
     if (*bon) {
-        if (suivie) echecs_.erase(fiche);
+        echecs_.erase(source);
+        if (connues_.size() >= kConnuesMax && !Connue(source)) connues_.erase(connues_.begin());
+        connues_.insert(source);
         return VerdictMotDePasse::Bon;
     }
-    Echecs& e = Suit(source, maintenant);
+    creditFaux_ = std::max<std::int64_t>(0, CreditFaux(maintenant) - kCoutFauxMs);
+    Echecs& e = echecs_[source];
     e.reprise = maintenant + std::min(kAttenteMaxMs, kAttenteMinMs << std::min(e.nombre, 6));
     ++e.nombre;
     return VerdictMotDePasse::Faux;
 }
 
+bool GardeMotsDePasse::Place(std::int64_t maintenant) {
+    if (echecs_.size() < sourcesMax_) return true;
+    std::erase_if(echecs_, [&](const auto& e) { return e.second.reprise <= maintenant; });
+    return echecs_.size() < sourcesMax_;
+}
+
 bool GardeMotsDePasse::PrendLent(std::int64_t maintenant) {
-    creditLent_ = creditLent_ < 0 ? kCreditMaxMs : std::min(kCreditMaxMs, creditLent_ + (maintenant - dernierCredit_));
-    dernierCredit_ = maintenant;
-    if (creditLent_ < kCoutLentMs) return false;
+    if (Remplit(creditLent_, dernierLent_, kCreditLentMaxMs, maintenant) < kCoutLentMs) return false;
     creditLent_ -= kCoutLentMs;
     return true;
 }
 
-GardeMotsDePasse::Echecs& GardeMotsDePasse::Suit(const std::string& source, std::int64_t maintenant) {
-    if (echecs_.size() >= kSourcesMax && !echecs_.contains(source)) {
-        std::erase_if(echecs_, [&](const auto& e) { return e.second.reprise <= maintenant; });
-        if (echecs_.size() >= kSourcesMax) echecs_.erase(echecs_.begin());
-    }
-    return echecs_[source];
+std::int64_t GardeMotsDePasse::CreditFaux(std::int64_t maintenant) {
+    return Remplit(creditFaux_, dernierFaux_, kCreditFauxMaxMs, maintenant);
 }
 
 } // namespace zq

@@ -4,9 +4,11 @@
 #include "platform/Services.h"
 
 #include <QByteArray>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zq {
@@ -50,35 +52,57 @@ private:
 enum class VerdictMotDePasse {
     Bon,
     Faux,
-    Ignore,  // dropped unchecked: the source is waiting after a wrong password
+    Ignore,  // dropped unchecked: the source waits after a wrong password, or is not heard now
     Differe, // only the slow digest can tell and none is allowed now: ask again later
 };
 
-// Checks of the passwords that requests carry, by source (an address and port, a nickname). A
-// source that gave a wrong password is not heard again before a wait of 1 s, doubled at each
-// further failure up to 64 s, so that guesses stay slow even where a check is fast. The slow
-// digest, needed only while a password is not known in memory, runs at most twice a second
-// overall, two in a row; a caller that keeps what is deferred and asks again in arrival order
-// lets no flood take every slow check from a source that has not had its turn.
+// Checks of the passwords that requests carry, by source (a host's address, a nickname; never a
+// port, which a sender picks at will). Three limits keep guessing slow even where a check is fast:
+// - a source that gave a wrong password is not heard again before a wait of 1 s, doubled at each
+//   further failure up to 64 s;
+// - wrong passwords from all sources together are checked at most ten a second; beyond that, a
+//   source that has not given the right password in this run is not heard;
+// - the slow digest, needed only while a password is not known in memory, runs at most twice a
+//   second, two in a row.
+// Failing sources are remembered up to a bound; one still waiting is never forgotten to make
+// room: a newcomer finding no room is not heard. (With ten failures a second from strangers, waits
+// of at most 64 s and a few hundred known sources, far fewer than the bound wait at once.)
 class GardeMotsDePasse {
 public:
-    explicit GardeMotsDePasse(const Horloge& horloge) : horloge_(horloge) {}
+    static constexpr std::size_t kSourcesMax = 4096;
 
+    // sourcesMax: the failing sources remembered.
+    explicit GardeMotsDePasse(const Horloge& horloge, std::size_t sourcesMax = kSourcesMax)
+        : horloge_(horloge), sourcesMax_(sourcesMax) {}
+
+    // Whether a request from source is heard at all; if not, it is dropped unread.
+    bool Ecoute(const std::string& source);
+    // Whether source gave a right password in this run.
+    bool Connue(const std::string& source) const { return connues_.contains(source); }
+    // lent: whether the slow digest may run now; if not, Differe where only it can tell.
     VerdictMotDePasse Controle(const std::string& source, VerificateurMotDePasse& verificateur,
-                               const std::string& texte, const std::string& stocke);
+                               const std::string& texte, const std::string& stocke, bool lent = true);
 
 private:
     struct Echecs {
         int nombre = 0;
         std::int64_t reprise = 0; // monotonic ms when the source is heard again
     };
+    // The failures of source still remembered, or none.
+    Echecs* Fiche(const std::string& source, std::int64_t maintenant);
+    // Room for one more failing source; those whose wait is over go first.
+    bool Place(std::int64_t maintenant);
     bool PrendLent(std::int64_t maintenant);
-    Echecs& Suit(const std::string& source, std::int64_t maintenant);
+    std::int64_t CreditFaux(std::int64_t maintenant);
 
     const Horloge& horloge_;
+    std::size_t sourcesMax_;
     std::map<std::string, Echecs> echecs_;
+    std::set<std::string> connues_;
     std::int64_t creditLent_ = -1; // ms of allowance; one slow check costs kCoutLentMs
-    std::int64_t dernierCredit_ = 0;
+    std::int64_t dernierLent_ = 0;
+    std::int64_t creditFaux_ = -1; // ms of allowance; one wrong password costs kCoutFauxMs
+    std::int64_t dernierFaux_ = 0;
 };
 
 } // namespace zq

@@ -8,7 +8,7 @@
 namespace zq {
 
 MotsDePasseReglages::MotsDePasseReglages(ReglagesFenetre& fenetre, const Horloge& horloge)
-    : fenetre_(fenetre), garde_(horloge) {}
+    : fenetre_(fenetre), gardeTelec_(horloge), gardeSalle_(horloge) {}
 
 bool MotsDePasseReglages::MigreEnClair() {
     // Whether or not the digests reach the file, memory holds them: a clear value would match
@@ -39,24 +39,26 @@ bool MotsDePasseReglages::EnregistreSysteme(const std::string& texte) {
     const std::string empreinte = EmpreinteMotPasseSysteme(texte);
     if (!ecrini("MdpSyst", empreinte)) return false;
     fenetre_.MotPasseSysteme = empreinte;
-    verifSysteme_.Retient(UCase(texte), fenetre_.MotPasseSysteme);
+    verifSysteme_.Retient(UCase(texte), empreinte);
     return true;
 }
 
-bool MotsDePasseReglages::VerifieTelec(const std::string& texte) const {
-    return verifTelec_.Verifie(texte, fenetre_.MotPasseTelec);
-}
+bool MotsDePasseReglages::SystemeDefini() const { return !fenetre_.MotPasseSysteme.empty(); }
 
 bool MotsDePasseReglages::VerifieSysteme(const std::string& texte) const {
     return verifSysteme_.Verifie(UCase(texte), fenetre_.MotPasseSysteme);
 }
 
-VerdictMotDePasse MotsDePasseReglages::ControleTelec(const std::string& texte, const std::string& source) {
-    return garde_.Controle(source, verifTelec_, texte, fenetre_.MotPasseTelec);
+VerdictMotDePasse MotsDePasseReglages::ControleTelec(const std::string& texte, const std::string& hote, bool lent) {
+    return gardeTelec_.Controle(hote, verifTelec_, texte, fenetre_.MotPasseTelec, lent);
 }
 
-VerdictMotDePasse MotsDePasseReglages::ControleSysteme(const std::string& texte, const std::string& source) {
-    return garde_.Controle(source, verifSysteme_, UCase(texte), fenetre_.MotPasseSysteme);
+VerdictMotDePasse MotsDePasseReglages::ControleSysteme(const std::string& texte, const std::string& hote, bool lent) {
+    return gardeTelec_.Controle(hote, verifSysteme_, UCase(texte), fenetre_.MotPasseSysteme, lent);
+}
+
+VerdictMotDePasse MotsDePasseReglages::ControleSystemeSalle(const std::string& texte, const std::string& pseudo) {
+    return gardeSalle_.Controle(pseudo, verifSysteme_, UCase(texte), fenetre_.MotPasseSysteme);
 }
 
 } // namespace zq

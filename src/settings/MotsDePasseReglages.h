@@ -23,20 +23,30 @@ public:
     // The remote-control password window stores a new password (already checked there). False,
     // with nothing changed, when config.ini could not be written.
     bool EnregistreTelec(const std::string& texte);
-    // An empty text clears the system password. False as above.
+    // The system password window stores a new password; an empty text clears it. False, with
+    // nothing changed, when config.ini could not be written.
     bool EnregistreSysteme(const std::string& texte);
-    bool VerifieTelec(const std::string& texte) const;
+    bool SystemeDefini() const;
     // Compared without regard to case.
     bool VerifieSysteme(const std::string& texte) const;
-    VerdictMotDePasse ControleTelec(const std::string& texte, const std::string& source);
-    VerdictMotDePasse ControleSysteme(const std::string& texte, const std::string& source);
+
+    // The passwords a remote-control request from host carries, through the link's guard (see
+    // GardeMotsDePasse; lent: whether the slow digest may run now).
+    bool EcouteTelec(const std::string& hote) { return gardeTelec_.Ecoute(hote); }
+    bool HoteConnu(const std::string& hote) const { return gardeTelec_.Connue(hote); }
+    VerdictMotDePasse ControleTelec(const std::string& texte, const std::string& hote, bool lent);
+    VerdictMotDePasse ControleSysteme(const std::string& texte, const std::string& hote, bool lent);
+    // The system password a nickname types in the room, through a guard of its own: the room
+    // never waits behind the remote control.
+    VerdictMotDePasse ControleSystemeSalle(const std::string& texte, const std::string& pseudo);
 
 private:
     ReglagesFenetre& fenetre_;
     // The passwords as checked: known in memory once stored or matched here.
     mutable VerificateurMotDePasse verifTelec_;
     mutable VerificateurMotDePasse verifSysteme_;
-    GardeMotsDePasse garde_;
+    GardeMotsDePasse gardeTelec_;
+    GardeMotsDePasse gardeSalle_;
 };
 
 } // namespace zq

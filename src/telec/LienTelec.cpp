@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace zq {
 namespace {
@@ -23,9 +24,10 @@ bool Bloc(const std::string& r, std::string_view debut, std::string_view fin) {
     return r.size() >= debut.size() + fin.size() && r.starts_with(debut) && r.ends_with(fin);
 }
 
-// Requests kept until a slow password check is allowed: at most this many, a few per sender.
-constexpr std::size_t kAttenteMax = 32;
-constexpr std::ptrdiff_t kAttenteParSource = 4;
+// Hosts that may wait for a slow check at once (those known in this run besides), and requests
+// kept per host.
+constexpr std::size_t kHotesEnAttenteMax = 64;
+constexpr std::size_t kDemandesParHote = 4;
 
 } // namespace
 
@@ -36,10 +38,11 @@ ParametresTelec ParametresTelec::Depuis(const ParametresInstallation& installati
     return p;
 }
 
-LienTelec::LienTelec(Datagrammes& WinsockTel, Dialogues& dialogues, const ReglagesSalle& reglages, CiblesTelec cibles,
+LienTelec::LienTelec(Datagrammes& WinsockTel, Services& services, const ReglagesSalle& reglages, CiblesTelec cibles,
                      ParametresTelec parametres)
-    : WinsockTel_(WinsockTel), dialogues_(dialogues), reglages_(reglages), cibles_(cibles),
-      parametres_(std::move(parametres)) {
+    : WinsockTel_(WinsockTel), dialogues_(services.dialogues), horloge_(services.horloge), reglages_(reglages),
+      cibles_(cibles), parametres_(std::move(parametres)), FileTelec_(services.minuteries.Cree(kIntervalleFileMs)) {
+    FileTelec_->SurTick([this] { FileTelec_Timer(); });
     WinsockTel_.SurReception([this](const Datagramme& d) { WinsockTel_DataArrival(d); });
 }
 
@@ -87,70 +90,114 @@ bool LienTelec::EstNotreAdresse(const std::string& adresse, int port) const {
 void LienTelec::WinsockTel_DataArrival(const Datagramme& datagramme) {
     // Read and dropped while switched off: a datagram left waiting would be obeyed later.
     if (!reglages_.TelecActive) {
-        attente_.clear();
+        Vide();
         return;
     }
-    // Requests waiting for a slow password check go first, in their order.
-    Reprend();
+    const std::string& hote = datagramme.adresse;
     // Our own replies never come back to us as requests.
-    if (EstNotreAdresse(datagramme.adresse, datagramme.port)) return;
+    if (EstNotreAdresse(hote, datagramme.port)) return;
+    // A host that waits after a wrong password, or a stranger while wrong guesses come too fast,
+    // costs nothing more.
+    if (!cibles_.motsDePasse.EcouteTelec(hote)) return;
+    const auto file = std::ranges::find(attente_, hote, &FileHote::hote);
+    if (file != attente_.end() && file->demandes.size() >= kDemandesParHote) return;
     const std::string message = DecodeTrame(datagramme.octets, parametres_.CleTrames);
     if (message.empty()) return;
     // Every request carries "~"; a text without one is some peer's reply, and answering it
     // could start an endless exchange.
     if (message.find('~') == std::string::npos) return;
-    Demande demande{message, datagramme.adresse, datagramme.port};
-    if (Traite(demande)) return;
-    const auto duMeme = std::ranges::count_if(
-        attente_, [&](const Demande& d) { return d.hote == demande.hote && d.port == demande.port; });
-    if (attente_.size() < kAttenteMax && duMeme < kAttenteParSource) attente_.push_back(std::move(demande));
+    Demande demande{message, hote, datagramme.port, horloge_.MonotoneMs()};
+    // Behind the host's own waiting request, in its order: no turn of its own.
+    if (file != attente_.end()) {
+        file->demandes.push_back(std::move(demande));
+        return;
+    }
+    // A slow check at once only when nobody waits for one, or for a host known in this run.
+    const bool connu = cibles_.motsDePasse.HoteConnu(hote);
+    if (Traite(demande, attente_.empty() || connu) != Issue::Differee) return;
+    if (!connu && attente_.size() >= kHotesEnAttenteMax) return;
+    attente_.push_back(FileHote{hote, {std::move(demande)}});
+    FileTelec_->SetEnabled(true);
 }
 
-void LienTelec::Reprend() {
-    while (!attente_.empty()) {
-        Demande demande = std::move(attente_.front());
-        attente_.pop_front();
-        if (!Traite(demande)) {
-            attente_.push_front(std::move(demande));
-            return;
-        }
+void LienTelec::FileTelec_Timer() {
+    if (!reglages_.TelecActive) {
+        Vide();
+        return;
     }
+    // Carried out late, a request could undo what the operator did since: past its time it is
+    // dropped, and the companion never hears that it succeeded.
+    const std::int64_t maintenant = horloge_.MonotoneMs();
+    for (FileHote& f : attente_)
+        std::erase_if(f.demandes, [&](const Demande& d) { return maintenant - d.arrivee >= kAttenteMaxMs; });
+    std::erase_if(attente_, [](const FileHote& f) { return f.demandes.empty(); });
+    std::ranges::stable_partition(attente_, [&](const FileHote& f) { return cibles_.motsDePasse.HoteConnu(f.hote); });
+    // Rounds until nothing more can be served: once a slow check matched the password, the others
+    // are quick. A host served goes behind those still waiting.
+    bool lent = true;
+    for (bool servie = true; servie && !attente_.empty();) {
+        servie = false;
+        std::deque<FileHote> restent;
+        std::deque<FileHote> suivent;
+        for (FileHote& f : attente_) {
+            const Issue issue = Traite(f.demandes.front(), lent);
+            if (issue == Issue::Differee) {
+                lent = false;
+                restent.push_back(std::move(f));
+                continue;
+            }
+            servie = true;
+            f.demandes.pop_front();
+            // After a wrong password the host waits: what it sent meanwhile goes.
+            if (issue == Issue::Servie && !f.demandes.empty()) suivent.push_back(std::move(f));
+        }
+        std::ranges::move(suivent, std::back_inserter(restent));
+        attente_ = std::move(restent);
+    }
+    if (attente_.empty()) FileTelec_->SetEnabled(false);
+}
+
+void LienTelec::Vide() {
+    attente_.clear();
+    FileTelec_->SetEnabled(false);
 }
 
 // The request's host and port are the handler's own copies: the reply goes to this sender
 // whatever arrives meanwhile.
-bool LienTelec::Traite(const Demande& demande) {
-    const std::string source = demande.hote + ":" + std::to_string(demande.port);
-    switch (ContrP(demande.message, source)) {
+LienTelec::Issue LienTelec::Traite(const Demande& demande, bool lent) {
+    switch (ContrP(demande.message, demande.hote, lent)) {
     case VerdictMotDePasse::Bon: break;
-    case VerdictMotDePasse::Faux:
-        EnvoiTelec("PASSCOMMNONOK", demande.hote, demande.port);
-        // What else it sent meanwhile would have been dropped while it waits: no slow check for it.
-        std::erase_if(attente_, [&](const Demande& d) { return d.hote == demande.hote && d.port == demande.port; });
-        return true;
-    case VerdictMotDePasse::Ignore: return true;
-    case VerdictMotDePasse::Differe: return false;
+    case VerdictMotDePasse::Faux: EnvoiTelec("PASSCOMMNONOK", demande.hote, demande.port); return Issue::Refusee;
+    case VerdictMotDePasse::Ignore: return Issue::Refusee;
+    case VerdictMotDePasse::Differe: return Issue::Differee;
     }
     const std::string requete = demande.message.substr(demande.message.find('~') + 1);
+    // The system password of "FAC" is checked before anything is handled: the request may have to
+    // wait for it. Only the keyword goes: a system password may itself hold "FAC".
+    std::optional<VerdictMotDePasse> systeme;
+    if (requete.starts_with("FAC") && cibles_.motsDePasse.SystemeDefini()) {
+        systeme = cibles_.motsDePasse.ControleSysteme(requete.substr(3), demande.hote, lent);
+        if (systeme == VerdictMotDePasse::Differe) return Issue::Differee;
+    }
     std::optional<std::string> reponse;
     try {
-        reponse = Aiguille(requete, source);
+        reponse = Aiguille(requete, systeme);
     } catch (const std::exception& e) {
         // The request is abandoned without a reply; the link stays up.
         qWarning("Remote control: a request failed: %s", e.what());
-        return true;
+        return Issue::Servie;
     }
     if (reponse) EnvoiTelec(*reponse, demande.hote, demande.port);
-    return true;
+    return Issue::Servie;
 }
 
-VerdictMotDePasse LienTelec::ContrP(const std::string& message, const std::string& source) {
+VerdictMotDePasse LienTelec::ContrP(const std::string& message, const std::string& hote, bool lent) {
     const std::vector<std::string> parts = Split(message, "~");
     if (parts.size() != 2) return VerdictMotDePasse::Faux;
-    return cibles_.motsDePasse.ControleTelec(parts[0], source);
+    return cibles_.motsDePasse.ControleTelec(parts[0], hote, lent);
 }
 
-std::optional<std::string> LienTelec::Aiguille(const std::string& r, const std::string& source) {
+std::optional<std::string> LienTelec::Aiguille(const std::string& r, std::optional<VerdictMotDePasse> systeme) {
     ContenusTelec& c = cibles_.contenus;
     if (r == "SynchroTelec") return cibles_.reglages.SynchroTelec();
     if (r == "AfficheQuestnum" || r == "AffichePasQuestnum") return c.TraiteAffQuest(r);
@@ -162,7 +209,7 @@ std::optional<std::string> LienTelec::Aiguille(const std::string& r, const std::
     }
     if (Bloc(r, "NOUVDROITS", "FINDROITS")) return c.TraiteMAJDroits(r);
     if (Bloc(r, "NOUVSCORES", "FINSCORES")) return c.TraiteMAJScores(r);
-    if (r.starts_with("FAC")) return TraiteFACscores(r, source);
+    if (r.starts_with("FAC")) return TraiteFACscores(systeme);
     if (r == "ANNONCES") return c.Envoiannonces();
     if (r == "ACCUEILGEN") return c.Envoiaccueilgen();
     if (r == "ACCUEILGENPERS") return c.Envoiaccueilpers();
@@ -182,11 +229,9 @@ std::optional<std::string> LienTelec::Aiguille(const std::string& r, const std::
     return std::nullopt;
 }
 
-std::optional<std::string> LienTelec::TraiteFACscores(const std::string& requete, const std::string& source) {
-    // Only the keyword goes: a system password may itself hold "FAC".
-    const std::string donne = requete.substr(3);
-    if (!cibles_.motsDePasse.SystemeDefini()) return "PASSINCONNU";
-    switch (cibles_.motsDePasse.ControleSysteme(donne, source)) {
+std::optional<std::string> LienTelec::TraiteFACscores(std::optional<VerdictMotDePasse> systeme) {
+    if (!systeme) return "PASSINCONNU";
+    switch (*systeme) {
     case VerdictMotDePasse::Bon: break;
     case VerdictMotDePasse::Faux: return "PASSNONOK";
     case VerdictMotDePasse::Ignore:

@@ -13,16 +13,23 @@ namespace zq {
 class MotsDePasseTelec {
 public:
     virtual ~MotsDePasseTelec() = default;
-    // The remote-control password a request from source ("address:port") carries, compared
-    // exactly and checked through the guard (GardeMotsDePasse); nothing matches while none is set.
-    virtual VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& source) = 0;
+    // Whether a request from host (an address) is read at all: not while the host waits after a
+    // wrong password, nor, while wrong passwords from all hosts together are over their rate,
+    // when it has not given the right password in this run (GardeMotsDePasse).
+    virtual bool EcouteTelec(const std::string& hote) = 0;
+    // Whether host gave the right password in this run.
+    virtual bool HoteConnu(const std::string& hote) const = 0;
+    // The remote-control password a request from host carries, compared exactly and checked
+    // through the guard; nothing matches while none is set. lent: whether the slow digest may run
+    // now (if not, Differe where only it can tell).
+    virtual VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& hote, bool lent) = 0;
     // Stores a new remote-control password (MotPasseTelec and MdpTelec). False, with the operator
     // told and nothing changed, when config.ini could not be written.
     virtual bool EnregistreTelec(const std::string& texte) = 0;
     // The system password ("MdpSyst"), compared after upper-casing both sides: carried by a
     // request (guarded as above), or typed by the operator.
     virtual bool SystemeDefini() const = 0;
-    virtual VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& source) = 0;
+    virtual VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& hote, bool lent) = 0;
     virtual bool VerifieSysteme(const std::string& saisie) const = 0;
 };
 

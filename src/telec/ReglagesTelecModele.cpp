@@ -76,22 +76,4 @@ void ReglagesTelecModele::PasseAvecNumQuest() { s_.questions.PasseAvecNumQuest()
 std::string ReglagesTelecModele::PseudoRobot() const { return s_.etat.PseudoRobot; }
 bool ReglagesTelecModele::BloqueMsgExt() const { return s_.lienServeur.BloqueMsgExt; }
 
-// ---------------------------------------------------------------- passwords
-
-VerdictMotDePasse MotsDePasseModele::ControleTelec(const std::string& saisie, const std::string& source) {
-    return modele_.ControleMotPasseTelec(saisie, source);
-}
-
-bool MotsDePasseModele::EnregistreTelec(const std::string& texte) { return modele_.EnregistreMotPasseTelec(texte); }
-
-bool MotsDePasseModele::SystemeDefini() const { return !fenetre_.MotPasseSysteme.empty(); }
-
-VerdictMotDePasse MotsDePasseModele::ControleSysteme(const std::string& saisie, const std::string& source) {
-    return modele_.ControleMotPasseSysteme(saisie, source);
-}
-
-bool MotsDePasseModele::VerifieSysteme(const std::string& saisie) const {
-    return modele_.VerifieMotPasseSysteme(saisie);
-}
-
 } // namespace zq

@@ -70,20 +70,26 @@ private:
     SourcesTelec s_;
 };
 
+// The settings window's passwords, as the remote control checks them.
 class MotsDePasseModele final : public MotsDePasseTelec {
 public:
-    // fenetre: the stored digests the model keeps.
-    MotsDePasseModele(ModeleReglages& modele, const ReglagesFenetre& fenetre) : modele_(modele), fenetre_(fenetre) {}
+    explicit MotsDePasseModele(ModeleReglages& modele) : modele_(modele), m_(modele.MotsDePasse()) {}
 
-    VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& source) override;
-    bool EnregistreTelec(const std::string& texte) override;
-    bool SystemeDefini() const override;
-    VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& source) override;
-    bool VerifieSysteme(const std::string& saisie) const override;
+    bool EcouteTelec(const std::string& hote) override { return m_.EcouteTelec(hote); }
+    bool HoteConnu(const std::string& hote) const override { return m_.HoteConnu(hote); }
+    VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& hote, bool lent) override {
+        return m_.ControleTelec(saisie, hote, lent);
+    }
+    bool EnregistreTelec(const std::string& texte) override { return modele_.EnregistreMotPasseTelec(texte); }
+    bool SystemeDefini() const override { return m_.SystemeDefini(); }
+    VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& hote, bool lent) override {
+        return m_.ControleSysteme(saisie, hote, lent);
+    }
+    bool VerifieSysteme(const std::string& saisie) const override { return m_.VerifieSysteme(saisie); }
 
 private:
     ModeleReglages& modele_;
-    const ReglagesFenetre& fenetre_;
+    MotsDePasseReglages& m_;
 };
 
 } // namespace zq

@@ -6,7 +6,9 @@
 #include "editorsui/FenetresPetitsReglages.h"
 #include "editorsui/FenetresSalle.h"
 #include "games/BancJeux.h"
+#include "settings/LiensReglages.h"
 #include "settings/MotDePasse.h"
+#include "settings/MotsDePasseReglages.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +126,12 @@ TEST(FenetreCommandesDem, EffacerNeStockeRienAvantValider) {
 
 TEST(FenetreMotDePasse, NeMontreRienEtValideSurEntree) {
     AppliTemp appli;
-    std::string motPasse = HacheMotDePasse("ANCIEN");
+    ReglagesFenetre reglages;
+    const std::string& motPasse = reglages.MotPasseSysteme = HacheMotDePasse("ANCIEN");
+    HorlogeVirtuelle horloge;
+    MotsDePasseReglages motsDePasse(reglages, horloge);
     DialoguesScriptes dialogues;
-    auto* fenetre = new FenetreMotDePasse(motPasse, dialogues);
+    auto* fenetre = new FenetreMotDePasse(motsDePasse, dialogues);
     QPointer<FenetreMotDePasse> garde(fenetre);
     fenetre->show();
     auto* boite = Controle<QLineEdit>(*fenetre, "Text1");

@@ -2,7 +2,9 @@
 #include "core/Ini.h"
 #include "editors/PetitsReglages.h"
 #include "games/BancJeux.h"
+#include "settings/LiensReglages.h"
 #include "settings/MotDePasse.h"
+#include "settings/MotsDePasseReglages.h"
 
 #include <gtest/gtest.h>
 
@@ -109,31 +111,49 @@ TEST(CommandesDem, LesTroisVontAuFichierEnsembleOuPas) {
     EXPECT_EQ(LitIni("Paramètres"_cp, "Commande1", appli.Fichier("config.ini")), "/topic Bienvenue");
 }
 
-TEST(MotPasseSysteme, StockeUneEmpreinteDuTexteEnMajuscules) {
+// The password window's model over the settings' own store, in virtual time.
+struct MotPasseSysteme : ::testing::Test {
+    VerdictMotDePasse Salle(const std::string& saisie) {
+        return motsDePasse.ControleSystemeSalle(saisie, "Pseudo" + std::to_string(++pseudos));
+    }
+
     AppliTemp appli;
-    std::string motPasse;
+    ReglagesFenetre fenetre;
+    std::string& motPasse = fenetre.MotPasseSysteme;
+    HorlogeVirtuelle horloge;
+    MotsDePasseReglages motsDePasse{fenetre, horloge};
     DialoguesScriptes dialogues;
-    EditeurMotPasseSysteme editeur(motPasse, dialogues);
-    editeur.Valide("Sésame"_cp);
+    EditeurMotPasseSysteme editeur{motsDePasse, dialogues};
+    int pseudos = 0;
+};
+
+TEST_F(MotPasseSysteme, StockeUneEmpreinteDuTexteEnMajuscules) {
+    ASSERT_TRUE(editeur.Valide("Sésame"_cp));
     EXPECT_TRUE(EstMotDePasseHache(motPasse));
     EXPECT_EQ(LitIni("Paramètres"_cp, "MdpSyst", appli.Fichier("config.ini")), motPasse);
     EXPECT_EQ(appli.Lit("config.ini").find("Sésame"_cp), std::string::npos) << "never stored in clear";
     EXPECT_TRUE(VerifieMotDePasse("SÉSAME"_cp, motPasse)) << "the room and the remote compare upper-cased";
     EXPECT_FALSE(VerifieMotDePasse("SESAME", motPasse));
+    // Known in memory from then on: more checks in a row than the slow digest allows, all told.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Salle("SÉSAME"_cp), VerdictMotDePasse::Bon);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Salle("SESAME"), VerdictMotDePasse::Faux);
 
-    editeur.Valide("x");
+    ASSERT_TRUE(editeur.Valide("x"));
     EXPECT_TRUE(VerifieMotDePasse("X", motPasse)) << "a one-character password is accepted";
+    EXPECT_EQ(Salle("X"), VerdictMotDePasse::Bon);
+    EXPECT_EQ(Salle("SÉSAME"_cp), VerdictMotDePasse::Faux);
 
-    editeur.Valide("");
+    // An empty text means no password: no digest of "", and nothing matches, not even "".
+    ASSERT_TRUE(editeur.Valide(""));
     EXPECT_EQ(motPasse, "");
     EXPECT_EQ(LitIni("Paramètres"_cp, "MdpSyst", appli.Fichier("config.ini")), "");
+    EXPECT_FALSE(motsDePasse.SystemeDefini());
+    EXPECT_FALSE(motsDePasse.VerifieSysteme(""));
+    EXPECT_EQ(Salle(""), VerdictMotDePasse::Faux);
+    EXPECT_EQ(Salle("X"), VerdictMotDePasse::Faux);
 }
 
-TEST(MotPasseSysteme, UnRetourALaLigneOuUneEcritureRateeNeChangeRien) {
-    AppliTemp appli;
-    std::string motPasse;
-    DialoguesScriptes dialogues;
-    EditeurMotPasseSysteme editeur(motPasse, dialogues);
+TEST_F(MotPasseSysteme, UnRetourALaLigneOuUneEcritureRateeNeChangeRien) {
     ASSERT_TRUE(editeur.Valide("avant"));
     const std::string empreinte = motPasse;
     EXPECT_FALSE(editeur.Valide("deux\nlignes"));
@@ -144,6 +164,9 @@ TEST(MotPasseSysteme, UnRetourALaLigneOuUneEcritureRateeNeChangeRien) {
     EXPECT_EQ(dialogues.Affiches().size(), 2u);
     EXPECT_EQ(motPasse, empreinte);
     EXPECT_EQ(LitIni("Paramètres"_cp, "MdpSyst", appli.Fichier("config.ini")), empreinte);
+    // Memory says what the file says.
+    EXPECT_EQ(Salle("APRES"), VerdictMotDePasse::Faux);
+    EXPECT_EQ(Salle("AVANT"), VerdictMotDePasse::Bon);
 }
 
 } // namespace

@@ -65,9 +65,11 @@ struct EffetsEnregistres final : EffetsCommandes {
     void Choix(const std::string& p, const std::string& m) override { N("Choix", p, m); }
     void Voir(const std::string& p) override { N("Voir", p); }
     bool MotPasseSystemeDefini() const override { return !motPasse.empty(); }
-    bool VerifieMotPasseSysteme(const std::string&, const std::string& saisie) const override {
-        return saisie == UCase(motPasse);
+    ControleMotPasse ControleMotPasseSysteme(const std::string&, const std::string& saisie) override {
+        if (occupe) return ControleMotPasse::PlusTard;
+        return saisie == UCase(motPasse) ? ControleMotPasse::Bon : ControleMotPasse::Faux;
     }
+    bool occupe = false; // the check cannot be made now
 };
 
 // Boss is an owner, Opi an operator, Bob has level 3.
@@ -114,6 +116,10 @@ struct Cas {
 
 void TelecActive(Dispatch& d) { d.reglages.TelecActive = true; }
 void MotPasse(Dispatch& d) { d.effets.motPasse = "Secret"; }
+void MotPasseOccupe(Dispatch& d) {
+    MotPasse(d);
+    d.effets.occupe = true;
+}
 
 // Rows in table order; each with the level that may and the level that may not, in the channels
 // the row knows.
@@ -196,6 +202,13 @@ const std::vector<Cas>& TableCommandes() {
         {"Boss", "!RAZ secret", Prive, {}, {"/msg Boss Erreur ! Aucun mot de passe système n'est défini !"}},
         {"Boss", "!RAZ faux", Prive, {}, {"/msg Boss Erreur ! Mot de passe système incorrect !"}, MotPasse},
         {"Boss", "!raz sEcReT", Prive, {"EffaceScores|"}, {}, MotPasse},
+        // not checked now: the right password is not called wrong
+        {"Boss",
+         "!RAZ secret",
+         Public,
+         {},
+         {"/msg Boss Erreur ! Le robot est occupé, retapez la commande dans quelques secondes !"},
+         MotPasseOccupe},
         // 21-22 PAUSE and REPRISE: operators, private only; no answer to anybody else
         {"Opi", "!pause", Prive, {"Pause|Opi"}, {}},
         {"Boss", "!PAUSE", Public, {}, {}},

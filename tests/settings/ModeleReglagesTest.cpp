@@ -401,10 +401,11 @@ TEST_F(ModeleReglagesTest, MotsDePasseEnClairHachesAuChargement) {
     EXPECT_TRUE(EstMotDePasseHache(telec));
     EXPECT_TRUE(EstMotDePasseHache(syst));
     EXPECT_EQ(telec.find("secret1"), std::string::npos);
-    EXPECT_TRUE(banc.modele->VerifieMotPasseTelec("secret1"));
-    EXPECT_FALSE(banc.modele->VerifieMotPasseTelec("SECRET1")); // compared exactly
-    EXPECT_TRUE(banc.modele->VerifieMotPasseSysteme("maison")); // compared without case
-    EXPECT_FALSE(banc.modele->VerifieMotPasseSysteme("maisons"));
+    auto& mdp = banc.modele->MotsDePasse();
+    EXPECT_EQ(mdp.ControleTelec("secret1", "h1", true), VerdictMotDePasse::Bon);
+    EXPECT_EQ(mdp.ControleTelec("SECRET1", "h2", true), VerdictMotDePasse::Faux); // compared exactly
+    EXPECT_TRUE(mdp.VerifieSysteme("maison"));                                    // compared without case
+    EXPECT_FALSE(mdp.VerifieSysteme("maisons"));
     // A second load keeps the digests as they are.
     BancReglages autre;
     autre.Pose("MdpTelec", telec);
@@ -415,30 +416,16 @@ TEST_F(ModeleReglagesTest, MotsDePasseEnClairHachesAuChargement) {
 TEST_F(ModeleReglagesTest, NouveauMotDePasseStockeHacheAvecSelAleatoire) {
     auto& m = banc.Modele();
     m.Charge();
-    m.EnregistreMotPasseTelec("abcde");
+    ASSERT_TRUE(m.EnregistreMotPasseTelec("abcde"));
     const std::string premier = banc.Config("MdpTelec");
-    m.EnregistreMotPasseTelec("abcde");
+    ASSERT_TRUE(m.EnregistreMotPasseTelec("abcde"));
     EXPECT_NE(banc.Config("MdpTelec"), premier);
-    EXPECT_TRUE(m.VerifieMotPasseTelec("abcde"));
+    EXPECT_EQ(m.MotsDePasse().ControleTelec("abcde", "h1", false), VerdictMotDePasse::Bon) << "known in memory";
     EXPECT_FALSE(VerifieMotDePasse("abcde", ""));
     EXPECT_FALSE(VerifieMotDePasse("abcde", "abcde"));
     m.Clique("Check17");
     EXPECT_TRUE(banc.salle.TelecActive);
     EXPECT_EQ(banc.Config("AvecTelec"), "1");
-}
-
-TEST_F(ModeleReglagesTest, MotDePasseSystemeVideEfface) {
-    auto& m = banc.Modele();
-    m.Charge();
-    m.EnregistreMotPasseSysteme("Maison");
-    EXPECT_TRUE(EstMotDePasseHache(banc.Config("MdpSyst")));
-    EXPECT_TRUE(m.VerifieMotPasseSysteme("MAISON"));
-    // An empty text means no password, as the password editor has it: no digest of "".
-    m.EnregistreMotPasseSysteme("");
-    EXPECT_EQ(banc.Config("MdpSyst"), "");
-    EXPECT_FALSE(m.VerifieMotPasseSysteme(""));
-    EXPECT_FALSE(m.VerifieMotPasseSysteme("Maison"));
-    EXPECT_EQ(EmpreinteMotPasseSysteme(""), "");
 }
 
 // ------------------------------------------------------------ life cycle
@@ -739,18 +726,23 @@ TEST_F(ModeleReglagesTest, MotsDePasseEnClairNonMigresRestentValables) {
     EXPECT_NE(messages[0].find("mots de passe"), std::string::npos);
     EXPECT_TRUE(DitQueConfigNEstPasEnregistre(messages[1]));
     EXPECT_EQ(banc.Config("MdpTelec"), "secret1");
-    EXPECT_TRUE(m.VerifieMotPasseTelec("secret1"));
-    EXPECT_TRUE(m.VerifieMotPasseSysteme("MAISON"));
+    // Each check from a host of its own, as the remote control makes it.
+    int hote = 0;
+    const auto telec = [&](const std::string& saisie) {
+        return m.MotsDePasse().ControleTelec(saisie, "h" + std::to_string(++hote), true);
+    };
+    EXPECT_EQ(telec("secret1"), VerdictMotDePasse::Bon);
+    EXPECT_TRUE(m.MotsDePasse().VerifieSysteme("MAISON"));
     // The remote-control box reads the password key again.
     m.Clique("Check17");
     banc.Messages();
-    EXPECT_TRUE(m.VerifieMotPasseTelec("secret1"));
-    EXPECT_FALSE(m.VerifieMotPasseTelec("secret2"));
+    EXPECT_EQ(telec("secret1"), VerdictMotDePasse::Bon);
+    EXPECT_EQ(telec("secret2"), VerdictMotDePasse::Faux);
     // A new password the file refuses changes nothing.
     EXPECT_FALSE(m.EnregistreMotPasseTelec("nouveau1"));
     EXPECT_EQ(banc.Messages().size(), 1u);
-    EXPECT_TRUE(m.VerifieMotPasseTelec("secret1"));
-    EXPECT_FALSE(m.VerifieMotPasseTelec("nouveau1"));
+    EXPECT_EQ(telec("secret1"), VerdictMotDePasse::Bon);
+    EXPECT_EQ(telec("nouveau1"), VerdictMotDePasse::Faux);
 }
 
 // ------------------------------------------------------------ menus

@@ -32,7 +32,9 @@ inline const std::string kMotPasse = "secret1";
 // The passwords in clear, as the settings window's digests would answer, without the guard.
 struct MotsDePasseClairs final : MotsDePasseTelec {
     static VerdictMotDePasse Verdict(bool bon) { return bon ? VerdictMotDePasse::Bon : VerdictMotDePasse::Faux; }
-    VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string&) override {
+    bool EcouteTelec(const std::string&) override { return true; }
+    bool HoteConnu(const std::string&) const override { return false; }
+    VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string&, bool) override {
         return Verdict(!telec.empty() && saisie == telec);
     }
     bool EnregistreTelec(const std::string& texte) override {
@@ -41,7 +43,7 @@ struct MotsDePasseClairs final : MotsDePasseTelec {
         return true;
     }
     bool SystemeDefini() const override { return !systeme.empty(); }
-    VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string&) override {
+    VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string&, bool) override {
         return Verdict(VerifieSysteme(saisie));
     }
     bool VerifieSysteme(const std::string& saisie) const override { return UCase(saisie) == UCase(systeme); }
@@ -220,13 +222,15 @@ protected:
         if (!lien_) {
             contenus_ = std::make_unique<ContenusTelec>(droits, *scores, banc.textes, commandes, appels);
             lien_ = std::make_unique<LienTelec>(
-                socket, banc.dialogues, reglagesSalle,
+                socket, ServicesLien(), reglagesSalle,
                 CiblesTelec{MotsDePasse(), maj, *contenus_, *scores, banc.sortie, banc.textes}, parametres);
         }
         return *lien_;
     }
-    // The store the link checks passwords with; a test may give the settings window's own.
+    // The store the link checks passwords with; a test may give the settings window's own, with
+    // the services (the clock) of its guard.
     virtual MotsDePasseTelec& MotsDePasse() { return motsDePasse; }
+    virtual Services& ServicesLien() { return banc.services; }
 
     LienTelec& Ouvert() {
         EXPECT_TRUE(Lien().InitSockTel());

@@ -1,4 +1,5 @@
 #include "telec/ReglagesTelecModele.h"
+#include "editors/PetitsReglages.h"
 #include "settings/BancReglages.h"
 #include "settings/MotDePasse.h"
 #include "telec/BancTelec.h"
@@ -303,11 +304,11 @@ TEST_F(ReglagesTelecModeleTest, NumerotationDesQuestions) {
 TEST_F(ReglagesTelecModeleTest, MotsDePasseParLeModele) {
     using V = VerdictMotDePasse;
     auto& m = Charge();
-    MotsDePasseModele mdp{m, banc.fenetre};
-    // Each entry from a port of its own: a wrong one makes its source wait.
-    int port = 0;
-    const auto source = [&] { return "127.0.0.1:" + std::to_string(++port); };
-    const auto entre = [&](const std::string& saisie) { return mdp.ControleTelec(saisie, source()); };
+    MotsDePasseModele mdp{m};
+    // Each entry from a host of its own: a wrong one makes its host wait.
+    int hote = 0;
+    const auto source = [&] { return "127.0.0." + std::to_string(++hote); };
+    const auto entre = [&](const std::string& saisie) { return mdp.ControleTelec(saisie, source(), true); };
     EXPECT_EQ(entre(""), V::Faux);
     EXPECT_EQ(entre("secret1"), V::Faux);
     EXPECT_FALSE(mdp.SystemeDefini());
@@ -332,16 +333,47 @@ TEST_F(ReglagesTelecModeleTest, MotsDePasseParLeModele) {
     banc.fenetre.MotPasseTelec.clear();
     EXPECT_EQ(entre("autre22"), V::Faux);
 
-    m.EnregistreMotPasseSysteme("Maitre1");
+    // The system password, stored as its window stores it.
+    DialoguesScriptes dialogues;
+    ASSERT_TRUE(EditeurMotPasseSysteme(m.MotsDePasse(), dialogues).Valide("Maitre1"));
     EXPECT_TRUE(mdp.SystemeDefini());
     EXPECT_TRUE(mdp.VerifieSysteme("MAITRE1"));
     EXPECT_TRUE(mdp.VerifieSysteme("maitre1"));
     EXPECT_FALSE(mdp.VerifieSysteme("maitre2"));
-    EXPECT_EQ(mdp.ControleSysteme("maitre1", source()), V::Bon);
-    EXPECT_EQ(mdp.ControleSysteme("maitre2", source()), V::Faux);
+    EXPECT_EQ(mdp.ControleSysteme("maitre1", source(), false), V::Bon);
+    EXPECT_EQ(mdp.ControleSysteme("maitre2", source(), false), V::Faux);
     // The password window refuses the system password as remote password.
     EXPECT_EQ(ChoixMotPasseTelec(mdp).Valide("maitre1"), ChoixMotPasseTelec::Resultat::EgalSysteme);
     EXPECT_TRUE(banc.fenetre.MotPasseTelec.empty());
+}
+
+TEST_F(ReglagesTelecModeleTest, LaSalleNAttendPasDerriereLaTelecommande) {
+    using V = VerdictMotDePasse;
+    // The digest as config.ini keeps it: after a start only the slow digest knows the password.
+    banc.Pose("MdpSyst", EmpreinteMotPasseSysteme("Maitre1"));
+    auto& mdp = Charge().MotsDePasse();
+    // Wrong "FAC" passwords from the remote control take every slow check it is allowed.
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(mdp.ControleSysteme("faux", "127.0.0." + std::to_string(n), true), V::Faux);
+    EXPECT_EQ(mdp.ControleSysteme("maitre1", "127.0.0.9", true), V::Differe);
+    // The room has its own: the right password typed there is checked, and known from then on.
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE1", "Boss"), V::Bon);
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE2", "Opi"), V::Faux);
+    EXPECT_EQ(mdp.ControleSysteme("maitre1", "127.0.0.9", false), V::Bon);
+}
+
+TEST_F(ReglagesTelecModeleTest, LaSalleDitDeRetaperQuandElleNePeutVerifier) {
+    using V = VerdictMotDePasse;
+    banc.Pose("MdpSyst", EmpreinteMotPasseSysteme("Maitre1"));
+    auto& mdp = Charge().MotsDePasse();
+    // Two wrong ones use the room's slow checks; the right one cannot be told now (the
+    // dispatcher answers that the command must be typed again), nor can one from a nickname
+    // that just gave a wrong one.
+    EXPECT_EQ(mdp.ControleSystemeSalle("FAUX1", "Opi"), V::Faux);
+    EXPECT_EQ(mdp.ControleSystemeSalle("FAUX2", "Max"), V::Faux);
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE1", "Boss"), V::Differe);
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE1", "Opi"), V::Ignore);
+    banc.m.b.banc.horloge.Avance(500);
+    EXPECT_EQ(mdp.ControleSystemeSalle("MAITRE1", "Boss"), V::Bon);
 }
 
 // config.ini stays readable but can no longer be replaced: a folder holds the name its writer puts
@@ -355,7 +387,7 @@ void BloqueConfig(BancReglages& banc) {
 // force stays the one the file holds.
 TEST_F(ReglagesTelecModeleTest, UnMotDePasseQueLeFichierRefuseNEstPasAccepte) {
     auto& m = Charge();
-    MotsDePasseModele mdp{m, banc.fenetre};
+    MotsDePasseModele mdp{m};
     ASSERT_EQ(ChoixMotPasseTelec(mdp).Valide("secret1"), ChoixMotPasseTelec::Resultat::Accepte);
     const std::string stocke = banc.Config("MdpTelec");
     BloqueConfig(banc);
@@ -363,8 +395,8 @@ TEST_F(ReglagesTelecModeleTest, UnMotDePasseQueLeFichierRefuseNEstPasAccepte) {
     ASSERT_EQ(banc.Messages().size(), 1u);
     EXPECT_EQ(banc.Config("MdpTelec"), stocke);
     EXPECT_EQ(banc.fenetre.MotPasseTelec, stocke);
-    EXPECT_EQ(mdp.ControleTelec("secret1", "127.0.0.1:1"), VerdictMotDePasse::Bon);
-    EXPECT_EQ(mdp.ControleTelec("nouveau1", "127.0.0.1:2"), VerdictMotDePasse::Faux);
+    EXPECT_EQ(mdp.ControleTelec("secret1", "127.0.0.1", true), VerdictMotDePasse::Bon);
+    EXPECT_EQ(mdp.ControleTelec("nouveau1", "127.0.0.2", true), VerdictMotDePasse::Faux);
 }
 
 // An update whose keys the file refuses changes nothing, neither the file nor the window, and the
@@ -395,7 +427,7 @@ struct TelecSurLeModele : ReglagesTelecModeleTest {
         parametres.CleTrames = test::kCleTelec;
         parametres.Ports = {premier, premier + 4};
         lien = std::make_unique<LienTelec>(
-            socket, banc.Dialogues(), banc.salle,
+            socket, banc.m.b.banc.services, banc.salle,
             CiblesTelec{motsDePasse, maj, contenus, *banc.m.b.scores, banc.m.b.banc.sortie, banc.m.b.banc.textes},
             parametres);
         EXPECT_TRUE(lien->InitSockTel());

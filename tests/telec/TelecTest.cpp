@@ -4,7 +4,8 @@
 #include "telec/BancTelec.h"
 #include "telec/ReglagesTelecModele.h"
 
-#include <QElapsedTimer>
+#include <algorithm>
+#include <functional>
 
 using namespace zq;
 using namespace zq::test;
@@ -175,34 +176,54 @@ TEST_F(TelecTest, ReponseTropGrandePerdueSansCasserLeLien) {
 }
 
 // The link with the settings window's own passwords: digests read from config.ini, as after a
-// start, and checked through the window's guard.
+// start, and checked through the window's guard, in the guard's virtual time. Datagrams are
+// handed to the link as its socket would hand them, from any host of 127.0.0.0/8.
 class TelecMotsDePasseHaches : public BancTelec {
 protected:
     TelecMotsDePasseHaches() {
         reglages.Pose("MdpTelec", HacheMotDePasse(kMotPasse));
         reglages.Pose("MdpSyst", EmpreinteMotPasseSysteme("Maitre1"));
         reglages.Modele().Charge();
+        Ouvert();
     }
     MotsDePasseTelec& MotsDePasse() override { return modele; }
+    Services& ServicesLien() override { return reglages.m.b.banc.services; }
 
-    // Sends the burst from each socket in turn, a few datagrams at a time so that the kernel keeps
-    // them all, then the valid request; the time until its reply, or -1 without one.
-    qint64 SalvePuisDemande(std::vector<std::unique_ptr<Compagnon>>& flots, int parFlot, const std::string& faux,
-                            const std::string& bon, std::optional<std::string>& reponse) {
-        const int port = Ouvert().PortTelec();
-        QElapsedTimer chrono;
-        chrono.start();
-        for (int i = 0; i < parFlot; ++i) {
-            for (auto& f : flots) f->Envoie(faux, port);
-            if (i % 20 == 19) QCoreApplication::processEvents();
+    static std::string Hote(int n) { return "127.0.0." + std::to_string(n); }
+    void Recoit(const std::string& message, const std::string& hote, int port = 40000) {
+        Lien().WinsockTel_DataArrival(Datagramme{FabriqueTrame(message, kCleTelec), hote, port});
+    }
+    // The replies sent to that host so far, decoded, in order.
+    std::vector<std::string> Reponses(const std::string& hote) const {
+        std::vector<std::string> r;
+        for (const Datagramme& d : socket.envois)
+            if (d.adresse == hote) r.push_back(DecodeTrame(d.octets, kCleTelec));
+        return r;
+    }
+    std::size_t Combien(const std::string& hote, const std::string& reponse) const {
+        return static_cast<std::size_t>(std::ranges::count(Reponses(hote), reponse));
+    }
+    void Avance(std::int64_t ms) { reglages.m.b.banc.ordonnanceur.Avance(ms); }
+    std::int64_t Maintenant() { return reglages.m.b.banc.horloge.MonotoneMs(); }
+    // Each 10 ms: every flooding host sends a wrong password from a new port, then the clock
+    // moves on; until the condition holds or the time is up. The time it took, or -1.
+    std::int64_t Inonde(const std::vector<std::string>& flots, const std::function<bool()>& condition,
+                        std::int64_t maxMs) {
+        const std::int64_t debut = Maintenant();
+        while (!condition()) {
+            if (Maintenant() - debut >= maxMs) return -1;
+            for (const std::string& f : flots) Recoit("faux12~PHRASEKICK", f, ++port_);
+            Avance(10);
         }
-        compagnon.Envoie(bon, port);
-        reponse = Reponse(compagnon);
-        return reponse ? chrono.elapsed() : -1;
+        return Maintenant() - debut;
     }
 
     BancReglages reglages;
-    MotsDePasseModele modele{reglages.Modele(), reglages.fenetre};
+    MotsDePasseModele modele{reglages.Modele()};
+    const std::string kick = "REPPHRASEKICK" + banc.textes.Q(33);
+
+private:
+    int port_ = 20000;
 };
 
 TEST_F(TelecMotsDePasseHaches, UneSalveDeFauxNeRetardePasLaDemandeValide) {
@@ -214,62 +235,145 @@ TEST_F(TelecMotsDePasseHaches, UneSalveDeFauxNeRetardePasLaDemandeValide) {
         std::string reponseBon;
     };
     const std::vector<Cas> cas = {
-        {"mot de passe de la télécommande", "faux12~PHRASEKICK", kMotPasse + "~PHRASEKICK", "PASSCOMMNONOK",
-         "REPPHRASEKICK" + banc.textes.Q(33)},
+        {"mot de passe de la télécommande", "faux12~PHRASEKICK", kMotPasse + "~PHRASEKICK", "PASSCOMMNONOK", kick},
         {"mot de passe système", kMotPasse + "~FACmaitre2", kMotPasse + "~FACmaitre1", "PASSNONOK", "FACOK"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        // The slow checks of the case before are paid for.
-        reglages.m.b.banc.horloge.Avance(1000);
-        // From one port while the password is only a digest (every check would be slow), then from
-        // fifty new ports once the valid request has matched it.
-        for (const auto& [ports, parPort] : {std::pair{1, 200}, std::pair{50, 20}}) {
-            SCOPED_TRACE(ports);
-            std::vector<std::unique_ptr<Compagnon>> flots;
-            for (int i = 0; i < ports; ++i) flots.push_back(std::make_unique<Compagnon>());
-            std::optional<std::string> reponse;
-            const qint64 ms = SalvePuisDemande(flots, parPort, c.faux, c.bon, reponse);
-            EXPECT_EQ(reponse, c.reponseBon);
-            EXPECT_GE(ms, 0);
-            EXPECT_LT(ms, 1500);
-            // Each port hears once that it is wrong; what it sends while it waits is dropped.
-            QTest::qWait(200);
-            for (auto& f : flots) {
-                std::vector<std::string> recues;
-                while (f->socket.hasPendingDatagrams())
-                    recues.push_back(DecodeTrame(Octets(f->socket.receiveDatagram().data()), kCleTelec));
-                EXPECT_EQ(recues, std::vector<std::string>{c.reponseFaux});
+        socket.envois.clear();
+        // The slow checks of the case before are paid for, and its hosts' waits are over.
+        Avance(70000);
+        // While the password is only a digest, 200 from one host on one port, then from fifty new
+        // hosts once the valid request has matched it. The valid requests come from the
+        // companion's host, known from then on: the strangers' flood does not silence it.
+        int hote = 0;
+        for (const auto& [hotes, parHote] : {std::pair{1, 200}, std::pair{50, 20}}) {
+            SCOPED_TRACE(hotes);
+            Avance(1000);
+            const int premier = hote + 1;
+            for (int i = 0; i < parHote; ++i)
+                for (int h = premier; h < premier + hotes; ++h) Recoit(c.faux, Hote(10 + h));
+            hote += hotes;
+            const std::string ami = Hote(2);
+            const std::size_t avant = Reponses(ami).size();
+            Recoit(c.bon, ami);
+            // Answered once a slow check is allowed: at once, or at the timer's next turns.
+            for (int t = 0; t < 500 && Reponses(ami).size() == avant; t += LienTelec::kIntervalleFileMs)
+                Avance(LienTelec::kIntervalleFileMs);
+            ASSERT_EQ(Reponses(ami).size(), avant + 1);
+            EXPECT_EQ(Reponses(ami).back(), c.reponseBon);
+            // Each host hears once that it is wrong; what it sends while it waits is dropped.
+            // Strangers' wrong passwords are checked ten in a row; the others are not heard.
+            std::size_t entendus = 0;
+            for (int h = premier; h < premier + hotes; ++h) {
+                const auto recues = Reponses(Hote(10 + h));
+                EXPECT_LE(recues.size(), 1u) << h;
+                entendus += std::ranges::count(recues, c.reponseFaux);
             }
+            EXPECT_EQ(entendus, static_cast<std::size_t>(std::min(hotes, 10)));
         }
     }
 }
 
-TEST_F(TelecMotsDePasseHaches, UneDemandeQuiAttendUnCalculEstServieASonTour) {
-    // After a start, four new ports send wrong passwords at once, then the companion its request:
-    // two slow checks at once, then one each half second, taken in arrival order as datagrams
-    // come in (here an empty one from a bystander).
-    const int port = Ouvert().PortTelec();
-    auto& horloge = reglages.m.b.banc.horloge;
-    std::vector<std::unique_ptr<Compagnon>> flots;
-    for (int i = 0; i < 4; ++i) {
-        flots.push_back(std::make_unique<Compagnon>());
-        flots.back()->Envoie("faux12~PHRASEKICK", port);
+TEST_F(TelecMotsDePasseHaches, UnHoteFautifAttendQuelQueSoitSonPort) {
+    // One host, each guess from a new port, one every 10 ms for 30 s: 5 are checked, at 0, 1, 3,
+    // 7 and 15 s; the others are dropped unread.
+    std::vector<std::int64_t> instants;
+    const std::int64_t debut = Maintenant();
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t avant = socket.envois.size();
+        Recoit("essai" + std::to_string(i) + "~PHRASEKICK", Hote(7), 30000 + i);
+        if (socket.envois.size() > avant) instants.push_back(Maintenant() - debut);
+        Avance(10);
     }
-    compagnon.Envoie(kMotPasse + "~PHRASEKICK", port);
-    Compagnon passant;
-    EXPECT_EQ(Reponse(*flots[0]), "PASSCOMMNONOK");
-    EXPECT_EQ(Reponse(*flots[1]), "PASSCOMMNONOK");
-    EXPECT_FALSE(flots[2]->Recoit(200));
-    for (Compagnon* suivant : {flots[2].get(), flots[3].get()}) {
-        horloge.Avance(500);
-        passant.EnvoieBrut("", port);
-        EXPECT_EQ(Reponse(*suivant), "PASSCOMMNONOK");
-        EXPECT_FALSE(compagnon.socket.hasPendingDatagrams());
+    EXPECT_EQ(instants, (std::vector<std::int64_t>{0, 1000, 3000, 7000, 15000}));
+    EXPECT_EQ(Combien(Hote(7), "PASSCOMMNONOK"), 5u);
+    // Its right password too is dropped while it waits; another host is heard.
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(7));
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(8));
+    Avance(1000);
+    EXPECT_EQ(Combien(Hote(7), kick), 0u);
+    EXPECT_EQ(Reponses(Hote(8)), std::vector<std::string>{kick});
+}
+
+TEST_F(TelecMotsDePasseHaches, UneDemandeQuiAttendUnCalculEstServieASonTourParLaMinuterie) {
+    // After a start, four hosts send wrong passwords at once, then the companion its request: two
+    // slow checks at once, then one each half second, hosts in arrival order, as the timer turns;
+    // nothing else arrives meanwhile.
+    for (int h = 1; h <= 4; ++h) Recoit("faux12~PHRASEKICK", Hote(10 + h));
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(2));
+    EXPECT_EQ(Reponses(Hote(11)), std::vector<std::string>{"PASSCOMMNONOK"});
+    EXPECT_EQ(Reponses(Hote(12)), std::vector<std::string>{"PASSCOMMNONOK"});
+    for (const int suivant : {13, 14}) {
+        Avance(499);
+        EXPECT_TRUE(Reponses(Hote(suivant)).empty());
+        Avance(1);
+        EXPECT_EQ(Reponses(Hote(suivant)), std::vector<std::string>{"PASSCOMMNONOK"});
+        EXPECT_TRUE(Reponses(Hote(2)).empty());
     }
-    horloge.Avance(500);
-    passant.EnvoieBrut("", port);
-    EXPECT_EQ(Reponse(compagnon), "REPPHRASEKICK" + banc.textes.Q(33));
+    // Its later requests wait behind the first, with no turn of their own, and follow it at once.
+    Recoit(kMotPasse + "~COMMANDESDEM", Hote(2), 40001);
+    Avance(500);
+    EXPECT_EQ(Reponses(Hote(2)), (std::vector<std::string>{kick, "REPCMDDEM||"}));
+    EXPECT_EQ(socket.envois.back().port, 40001);
+}
+
+TEST_F(TelecMotsDePasseHaches, HuitHotesQuiInondentNeBloquentPasLOperateur) {
+    std::vector<std::string> flots;
+    for (int h = 1; h <= 8; ++h) flots.push_back(Hote(10 + h));
+    // The flood starts before the password is known in memory; the operator's new host asks half
+    // a second later and is answered within 5 s.
+    EXPECT_EQ(Inonde(
+                  flots, [] { return false; }, 500),
+              -1);
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(2));
+    const std::int64_t nouveau = Inonde(
+        flots, [&] { return !Reponses(Hote(2)).empty(); }, 10000);
+    EXPECT_GE(nouveau, 0);
+    EXPECT_LE(nouveau, 5000);
+    EXPECT_EQ(Reponses(Hote(2)), std::vector<std::string>{kick});
+    // The password's digest read again from the file (a new salt): only the slow check knows it
+    // again, and the flood goes on. A host known in this run is served first, within 1 s.
+    reglages.fenetre.MotPasseTelec = HacheMotDePasse(kMotPasse);
+    EXPECT_EQ(Inonde(
+                  flots, [] { return false; }, 3000),
+              -1);
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(2), 40001);
+    const std::int64_t connu = Inonde(
+        flots, [&] { return Reponses(Hote(2)).size() == 2; }, 10000);
+    EXPECT_GE(connu, 0);
+    EXPECT_LE(connu, 1000);
+    // Each flooding host was checked only a few times: its waits grow.
+    for (const std::string& f : flots) EXPECT_LE(Combien(f, "PASSCOMMNONOK"), 6u) << f;
+}
+
+TEST_F(TelecMotsDePasseHaches, UneDemandeQuiAttendTropLongtempsEstAbandonnee) {
+    // Thirty hosts ahead of it, served two a second: the companion's "MSG" would come after 10 s.
+    for (int h = 1; h <= 30; ++h) Recoit("faux12~PHRASEKICK", Hote(10 + h));
+    Recoit(kMotPasse + "~MSGBonjour", Hote(2));
+    Avance(LienTelec::kAttenteMaxMs + 10000);
+    // Dropped at its time: never said in the room, never answered; the hosts before it were
+    // served in turn until their own time ran out.
+    EXPECT_TRUE(banc.TextesEnvoyes().empty());
+    EXPECT_TRUE(Reponses(Hote(2)).empty());
+    std::size_t servis = 0;
+    for (int h = 1; h <= 30; ++h) servis += Combien(Hote(10 + h), "PASSCOMMNONOK");
+    EXPECT_EQ(servis, 2u + static_cast<std::size_t>(LienTelec::kAttenteMaxMs / 500) - 1);
+    // Asked again now, it is served at once.
+    Recoit(kMotPasse + "~MSGBonjour", Hote(2));
+    EXPECT_EQ(banc.TextesEnvoyes(), std::vector<std::string>{"Bonjour"});
+}
+
+TEST_F(TelecMotsDePasseHaches, HorsServiceLaFileEstVidee) {
+    for (int h = 1; h <= 3; ++h) Recoit("faux12~PHRASEKICK", Hote(10 + h));
+    Recoit(kMotPasse + "~MSGBonjour", Hote(2));
+    reglagesSalle.TelecActive = false;
+    Avance(5000);
+    reglagesSalle.TelecActive = true;
+    Avance(5000);
+    EXPECT_TRUE(banc.TextesEnvoyes().empty());
+    EXPECT_TRUE(Reponses(Hote(2)).empty());
+    EXPECT_TRUE(Reponses(Hote(13)).empty());
 }
 
 } // namespace
