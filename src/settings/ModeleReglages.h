@@ -143,8 +143,6 @@ public:
     const std::string& TitreFenetre() const { return titre_; }
     // The window's handle in the window table; 0 until the window is loaded.
     Hwnd hWndReglages() const { return hWnd_; }
-    // Slow password digests computed so far.
-    int CalculsLentsMotsDePasse() const { return motsDePasse_.CalculsLents(); }
 
 private:
     int Message(const std::string& texte, int style = 0, const std::string& titre = {});
