@@ -24,8 +24,7 @@ public:
     static inline const std::string kTropCourt = "Erreur : le mot de passe doit contenir au moins "_cp +
                                                  std::to_string(ChoixMotPasseTelec::LongueurMin) + " caractères !"_cp;
     static inline const std::string kInvalide = "Erreur : le mot de passe ne doit pas contenir le caractère ~ !"_cp;
-    // Its own caption: the system password window has another.
-    static inline const std::string kTitre = "Mot de passe de la télécommande"_cp;
+    static inline const std::string kTitre = "Mot de passe système"_cp;
     // VB colours are &HBBGGRR: 255 is red, &HFF0000 blue.
     static constexpr QRgb kRouge = 0xFF0000;
     static constexpr QRgb kBleu = 0x0000FF;

@@ -198,7 +198,7 @@ TEST_F(MotPasseTelecTest, FenetreMotDePasse) {
     QPointer<MotdePasseTelec> f = new MotdePasseTelec(motsDePasse, &reglagesFenetre, 20);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
-    EXPECT_EQ(f->windowTitle(), VersQString("Mot de passe de la télécommande"_cp));
+    EXPECT_EQ(f->windowTitle(), VersQString("Mot de passe système"_cp));
     EXPECT_EQ(f->findChild<QLineEdit*>("Text1"), f->Text1());
     EXPECT_EQ(f->Text1()->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(f->Text1()->text().isEmpty());
