@@ -16,12 +16,23 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QVBoxLayout>
-#include <optional>
+#include <algorithm>
 
 namespace zq {
 namespace {
+
+// One room line as one block of the text: a line break inside it stays a break, not a new block,
+// so that the window counts its lines as the room does.
+QString LigneAffichee(const std::string& cp) {
+    QString s = VersQString(cp);
+    for (QChar& c : s)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QChar::LineSeparator;
+    return s;
+}
 
 QString PourAffichage(const std::string& cp) {
     QString s = VersQString(cp);
@@ -48,6 +59,8 @@ FenetreClientChat::FenetreClientChat(ClientChat& client, TableFenetres& table, Q
     texteSalon_ = new QPlainTextEdit(panneau_);
     texteSalon_->setObjectName(QStringLiteral("texteSalon"));
     texteSalon_->setReadOnly(true);
+    // Lines are only appended and dropped: nothing to undo, and no history growing with the room.
+    texteSalon_->setUndoRedoEnabled(false);
     saisieRobot_ = new QLineEdit(panneau_);
     saisieRobot_->setObjectName(QStringLiteral("saisieRobot"));
     saisieRobot_->setReadOnly(true);
@@ -131,14 +144,19 @@ void FenetreClientChat::DemandeRafraichissement() {
 }
 
 void FenetreClientChat::Rafraichit() {
-    std::optional<std::string> texte;
+    std::uint64_t premiere = 0;
+    std::uint64_t fin = 0;
+    std::vector<std::string> nouvelles;
     std::string saisie;
     std::vector<QString> nouveauxEnvois;
     bool micro = false;
     bool effaceEnvois = false;
     {
         const std::lock_guard verrou(table_.Verrou());
-        if (client_.Texte() != texteAffiche_) texte = client_.Texte();
+        premiere = client_.PremiereLigne();
+        fin = client_.LignesEcrites();
+        if (fin != finAffichee_ || premiere != premiereAffichee_)
+            nouvelles = client_.LignesDepuis(std::max(finAffichee_, premiere));
         saisie = table_.GetWindowText(client_.hSaisie(), 1 << 20);
         const auto& envois = client_.Envois();
         auto deja = static_cast<std::size_t>(envoisRobot_->count());
@@ -149,9 +167,11 @@ void FenetreClientChat::Rafraichit() {
         for (auto i = deja; i < envois.size(); ++i) nouveauxEnvois.push_back(PourAffichage(envois[i].texte));
         micro = client_.MicroActif();
     }
-    if (texte) {
-        texteAffiche_ = std::move(*texte);
-        texteSalon_->setPlainText(PourAffichage(texteAffiche_));
+    if (fin != finAffichee_ || premiere != premiereAffichee_) {
+        // Of the lines shown, those the room dropped since (the room only ever drops its oldest).
+        MetAJourSalon(std::min(premiere, finAffichee_) - premiereAffichee_, nouvelles);
+        premiereAffichee_ = premiere;
+        finAffichee_ = fin;
         texteSalon_->verticalScrollBar()->setValue(texteSalon_->verticalScrollBar()->maximum());
     }
     saisieRobot_->setText(VersQString(saisie));
@@ -161,6 +181,28 @@ void FenetreClientChat::Rafraichit() {
 
     const QSignalBlocker bloque(micro_);
     micro_->setChecked(micro);
+}
+
+void FenetreClientChat::MetAJourSalon(std::uint64_t retirees, const std::vector<std::string>& nouvelles) {
+    QTextDocument& document = *texteSalon_->document();
+    const std::uint64_t restantes = finAffichee_ - premiereAffichee_ - retirees;
+    if (restantes == 0) {
+        document.clear();
+    } else if (retirees > 0) {
+        QTextCursor debut(&document);
+        debut.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(retirees));
+        debut.removeSelectedText();
+    }
+    if (nouvelles.empty()) return;
+    // One block per line: the first new line opens a block unless the text is empty.
+    QString ajout;
+    for (std::size_t i = 0; i < nouvelles.size(); ++i) {
+        if (i > 0 || restantes > 0) ajout += QLatin1Char('\n');
+        ajout += LigneAffichee(nouvelles[i]);
+    }
+    QTextCursor fin(&document);
+    fin.movePosition(QTextCursor::End);
+    fin.insertText(ajout);
 }
 
 void FenetreClientChat::Public() {

@@ -7,7 +7,10 @@
 
 #include <QWidget>
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -42,6 +45,8 @@ private:
     // The client changes on the engine's thread too: the window refreshes on its own thread.
     void DemandeRafraichissement();
     void Rafraichit();
+    // The room text: drops the first `retirees` lines shown, then appends `nouvelles`.
+    void MetAJourSalon(std::uint64_t retirees, const std::vector<std::string>& nouvelles);
     void Public();
     void Prive();
     void EntreDansLaSalle();
@@ -60,7 +65,9 @@ private:
     QPushButton* boutonPublic_;
     QPushButton* boutonPrive_;
     QPushButton* boutonEntre_;
-    std::string texteAffiche_;
+    // The room's lines shown, by their numbers in the client: [premiereAffichee_, finAffichee_).
+    std::uint64_t premiereAffichee_ = 0;
+    std::uint64_t finAffichee_ = 0;
     EcranWidgets ecran_;
     std::atomic<bool> rafraichissementDemande_{false};
     const FinProgramme* fin_ = nullptr;

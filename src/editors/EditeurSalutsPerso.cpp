@@ -61,6 +61,7 @@ void EditeurSalutsPerso::Charge() {
     const std::string fichier = Fichier();
     saluts_ = LitSaluts(fichier);
     charges_ = saluts_;
+    RemplitListusers();
     if (!FichierExiste(fichier)) {
         Boites(false, true);
         modifier_ = supprimer_ = false;
@@ -125,8 +126,16 @@ bool EditeurSalutsPerso::Relit() {
     if (fichier == charges_) return false;
     saluts_ = fichier;
     charges_ = std::move(fichier);
+    RemplitListusers();
     selection_ = -1;
     return true;
+}
+
+void EditeurSalutsPerso::RemplitListusers() {
+    std::vector<std::string> pseudos;
+    pseudos.reserve(saluts_.size());
+    for (const Salut& s : saluts_) pseudos.push_back(s.Pseudo);
+    listusers_.Remplit(std::move(pseudos));
 }
 
 void EditeurSalutsPerso::Valider(const std::string& pseudo, const std::string& annonce, bool option1, bool option2) {
@@ -174,12 +183,14 @@ void EditeurSalutsPerso::Valider(const std::string& pseudo, const std::string& a
             return;
         }
         saluts_.push_back(salut);
+        listusers_.Insere(listusers_.Taille(), salut.Pseudo);
     } else if (enModification_) {
         if (!EcritEntree(indexEnModification_ + 1, salut)) {
             SignaleEcritureRatee(dialogues_, "salutperso.txt");
             return;
         }
         saluts_[static_cast<std::size_t>(indexEnModification_)] = salut;
+        listusers_.Remplace(indexEnModification_, salut.Pseudo);
     }
     charges_ = saluts_;
     enCreation_ = false;
@@ -216,12 +227,14 @@ void EditeurSalutsPerso::Supprimer() {
     Relit();
     std::vector<Salut> restants = saluts_;
     const auto it = std::find(restants.begin(), restants.end(), choisie);
+    const int retiree = it == restants.end() ? -1 : static_cast<int>(it - restants.begin());
     if (it != restants.end()) restants.erase(it);
     if (restants.size() != saluts_.size() && !ReecritFichier(restants)) {
         SignaleEcritureRatee(dialogues_, "salutperso.txt");
         return;
     }
     saluts_ = std::move(restants);
+    listusers_.Retire(retiree);
     charges_ = saluts_;
     selection_ = -1;
     Vide();
@@ -242,12 +255,6 @@ void EditeurSalutsPerso::Annuler() {
 void EditeurSalutsPerso::Referme() {
     // Also without a file: the greeter then drops the greetings deleted here.
     if (litSalutsPerso_) litSalutsPerso_();
-}
-
-std::vector<std::string> EditeurSalutsPerso::Listusers() const {
-    std::vector<std::string> lignes;
-    for (const Salut& s : saluts_) lignes.push_back(s.Pseudo);
-    return lignes;
 }
 
 } // namespace zq

@@ -3,6 +3,7 @@
 // user enters, privately ("Perso") or in the room ("Public"). Every change goes to salutperso.txt
 // at once, from the file as it then stands (another writer may have changed it); the greeter
 // takes the new list when the window is closed.
+#include "editors/ListeSuivie.h"
 #include "platform/Dialogues.h"
 
 #include <functional>
@@ -43,7 +44,9 @@ public:
     bool EnModification() const { return enModification_; }
 
     // What the window shows.
-    std::vector<std::string> Listusers() const;
+    const std::vector<std::string>& Listusers() const { return listusers_.Lignes(); }
+    // What changed in Listusers since the window last asked.
+    ChangementsListe PrendChangementsListusers() { return listusers_.PrendChangements(); }
     int Selection() const { return selection_; }
     // The list takes no click while an entry is being typed.
     bool ListeActive() const { return !enCreation_ && !enModification_; }
@@ -69,6 +72,8 @@ private:
     bool ReecritFichier(const std::vector<Salut>& saluts) const;
     // Takes the file's entries when another writer changed them; true when it did.
     bool Relit();
+    // Listusers shows the whole list again.
+    void RemplitListusers();
     void Boites(bool verrouillees, bool actives);
     void Vide();
 
@@ -76,6 +81,7 @@ private:
     std::function<void()> litSalutsPerso_;
     std::vector<Salut> saluts_;
     std::vector<Salut> charges_; // the file as this editor last read or wrote it
+    ListeSuivie listusers_;      // the nicks of saluts_, in order
     bool enCreation_ = false;
     bool enModification_ = false;
     int indexEnModification_ = -1;

@@ -7,27 +7,33 @@ namespace zq {
 EditeurScores::EditeurScores(Scores& scores, Dialogues& dialogues) : scores_(scores), dialogues_(dialogues) {}
 
 void EditeurScores::Charge() {
-    lignesScores_.clear();
-    lignesScoresMot_.clear();
+    std::vector<std::string> scores;
+    std::vector<std::string> scoresMot;
     const std::vector<LigneScores> lignes = scores_.LignesScores();
     for (const LigneScores& l : lignes) {
-        if (l.score > 0) lignesScores_.push_back(l.Pseudo + "\t" + std::to_string(l.score));
-        if (l.ScoreMotus > 0) lignesScoresMot_.push_back(l.Pseudo + "\t" + std::to_string(l.ScoreMotus));
+        if (l.score > 0) scores.push_back(l.Pseudo + "\t" + std::to_string(l.score));
+        if (l.ScoreMotus > 0) scoresMot.push_back(l.Pseudo + "\t" + std::to_string(l.ScoreMotus));
     }
     if (!lignes.empty()) {
         command10Actif_ = true;
         reyCommand4Actif_ = true;
     } else {
-        lignesScores_ = {"  ", "  ", kListeVide};
-        lignesScoresMot_ = lignesScores_;
+        scores = {"  ", "  ", kListeVide};
+        scoresMot = scores;
         command10Actif_ = false;
     }
+    lignesScores_.Remplit(std::move(scores));
+    lignesScoresMot_.Remplit(std::move(scoresMot));
+}
+
+ChangementsListe EditeurScores::PrendChangements(Liste liste) {
+    if (liste == Liste::Aucune) return {};
+    return ListeDe(liste).PrendChangements();
 }
 
 bool EditeurScores::DoubleClic(Liste liste, int ligne) {
-    const std::vector<std::string>& lignes = liste == Liste::ScoresMot ? lignesScoresMot_ : lignesScores_;
-    if (liste == Liste::Aucune || ligne < 0 || ligne >= static_cast<int>(lignes.size())) return false;
-    const std::string& texte = lignes[static_cast<std::size_t>(ligne)];
+    if (liste == Liste::Aucune || !ListeDe(liste).Contient(ligne)) return false;
+    const std::string texte = ListeDe(liste)[ligne];
     const long tab = InStr(texte, "\t");
     if (tab == 0) return false;
     // Another nick picked while a change waits for OUI: that change is dropped, as with NON.
@@ -63,7 +69,6 @@ void EditeurScores::Oui() {
     // CLng holds a number past the 32-bit range at its bound instead of failing.
     const long valeur = CLng(Val(c.saisie));
     const bool motus = c.liste == Liste::ScoresMot;
-    std::vector<std::string>* lignes = motus ? &lignesScoresMot_ : &lignesScores_;
     const bool ecrit =
         motus ? scores_.EnregistreScoreMotus(c.pseudo, valeur) : scores_.EnregistreScore(c.pseudo, valeur);
     // The line shows the text as typed ("007" stays so), or the bound where it was applied; when
@@ -73,8 +78,7 @@ void EditeurScores::Oui() {
         SignaleEcritureAnnulee(dialogues_, kNomBase);
         affiche = Str(motus ? scores_.LitScoreMotus(c.pseudo) : scores_.LitScore(c.pseudo));
     }
-    if (c.ligne >= 0 && c.ligne < static_cast<int>(lignes->size()))
-        (*lignes)[static_cast<std::size_t>(c.ligne)] = c.pseudo + "\t" + affiche;
+    ListeDe(c.liste).Remplace(c.ligne, c.pseudo + "\t" + affiche);
     confirmationVisible_ = false;
     MasqueSaisie();
 }

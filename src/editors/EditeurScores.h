@@ -3,6 +3,7 @@
 // scores wiped after a confirmation, and the export to the desktop. It works on the scores table
 // itself and keeps only what its two lists show. A write the database refuses is told to the
 // operator, and the list shows what the table holds.
+#include "editors/ListeSuivie.h"
 #include "games/Scores.h"
 #include "platform/Dialogues.h"
 
@@ -41,8 +42,10 @@ public:
     void Exporte(); // ReyCommand4
 
     // What the window shows. Lines are "Pseudo" TAB value.
-    const std::vector<std::string>& LignesScores() const { return lignesScores_; }
-    const std::vector<std::string>& LignesScoresMot() const { return lignesScoresMot_; }
+    const std::vector<std::string>& LignesScores() const { return lignesScores_.Lignes(); }
+    const std::vector<std::string>& LignesScoresMot() const { return lignesScoresMot_.Lignes(); }
+    // What changed in a list since the window last asked (Aucune: nothing).
+    ChangementsListe PrendChangements(Liste liste);
     const std::string& PseudoChoisi() const { return pseudo_; }
     Liste ListeChoisie() const { return liste_; }
     bool SaisieVisible() const { return saisieVisible_; } // score, Label71, Label72, Label73
@@ -69,9 +72,11 @@ private:
     void MasqueSaisie();
 
     Scores& scores_;
+    ListeSuivie& ListeDe(Liste liste) { return liste == Liste::ScoresMot ? lignesScoresMot_ : lignesScores_; }
+
     Dialogues& dialogues_;
-    std::vector<std::string> lignesScores_;
-    std::vector<std::string> lignesScoresMot_;
+    ListeSuivie lignesScores_;
+    ListeSuivie lignesScoresMot_;
     std::string pseudo_;
     Liste liste_ = Liste::Aucune;
     int ligne_ = -1; // the line picked by the double click, rewritten on OUI

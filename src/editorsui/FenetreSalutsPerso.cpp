@@ -1,15 +1,17 @@
 #include "editorsui/FenetreSalutsPerso.h"
 
 #include "editorsui/ElementsFenetre.h"
+#include "editorsui/ModeleListe.h"
 #include "platform/Cp1252.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -22,8 +24,7 @@ FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void(
       editeur_(std::make_shared<EditeurSalutsPerso>(dialogues, std::move(litSalutsPerso))) {
     setObjectName("Salutpersonnalise");
     setWindowTitle(QString::fromUtf8("Messages d'accueil personnalisés"));
-    Listusers_ = new QListWidget(this);
-    Listusers_->setObjectName("Listusers");
+    Listusers_ = VueListe("Listusers", this);
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName("Text1");
     annonceaccueil_ = new QLineEdit(this);
@@ -73,8 +74,9 @@ FenetreSalutsPerso::FenetreSalutsPerso(Dialogues& dialogues, std::function<void(
     const auto relie = [this](QPushButton* b, auto action) {
         connect(b, &QPushButton::clicked, this, [this, action] { Demande(action); });
     };
-    connect(Listusers_, &QListWidget::itemClicked, this,
-            [this] { Demande([ligne = Listusers_->currentRow()](EditeurSalutsPerso& e) { e.Choisit(ligne); }); });
+    connect(Listusers_, &QListView::clicked, this, [this] {
+        Demande([ligne = Listusers_->currentIndex().row()](EditeurSalutsPerso& e) { e.Choisit(ligne); });
+    });
     relie(Nouveau_, [](EditeurSalutsPerso& e) { e.Nouveau(); });
     relie(Modifier_, [](EditeurSalutsPerso& e) { e.Modifier(); });
     relie(Supprimer_, [](EditeurSalutsPerso& e) { e.Supprimer(); });
@@ -94,7 +96,7 @@ template <typename Action>
 void FenetreSalutsPerso::Demande(Action action) {
     AppelleModele(this, passerelle_, editeur_, [action](EditeurSalutsPerso& e) {
         action(e);
-        return [vue = VueDe(e)](FenetreSalutsPerso& f) { f.Affiche(vue); };
+        return [vue = VueDe(e)](FenetreSalutsPerso& f) mutable { f.Affiche(std::move(vue)); };
     });
 }
 
@@ -104,8 +106,8 @@ void FenetreSalutsPerso::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-FenetreSalutsPerso::Vue FenetreSalutsPerso::VueDe(const EditeurSalutsPerso& e) {
-    return {.Listusers = e.Listusers(),
+FenetreSalutsPerso::Vue FenetreSalutsPerso::VueDe(EditeurSalutsPerso& e) {
+    return {.Listusers = e.PrendChangementsListusers(),
             .Selection = e.Selection(),
             .ListeActive = e.ListeActive(),
             .Text1 = e.Text1(),
@@ -123,13 +125,15 @@ FenetreSalutsPerso::Vue FenetreSalutsPerso::VueDe(const EditeurSalutsPerso& e) {
             .Label4Visible = e.Label4Visible()};
 }
 
-void FenetreSalutsPerso::Affiche(const Vue& vue) {
+void FenetreSalutsPerso::Affiche(Vue vue) {
     const QSignalBlocker bloqueListe(Listusers_);
     const QSignalBlocker bloque1(Option1_);
     const QSignalBlocker bloque2(Option2_);
-    Listusers_->clear();
-    for (const std::string& pseudo : vue.Listusers) Listusers_->addItem(VersQString(pseudo));
-    Listusers_->setCurrentRow(vue.Selection);
+    // Only the rows that changed are redrawn.
+    ModeleListe& liste = ModeleDe(*Listusers_);
+    liste.Applique(std::move(vue.Listusers));
+    if (vue.Selection < 0) Listusers_->selectionModel()->clear();
+    else Listusers_->setCurrentIndex(liste.index(vue.Selection));
     Listusers_->setEnabled(vue.ListeActive);
     Text1_->setText(VersQString(vue.Text1));
     annonceaccueil_->setText(VersQString(vue.AnnonceAccueil));

@@ -9,7 +9,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -31,7 +31,7 @@ protected:
 
 private:
     struct Vue {
-        std::vector<std::string> Listusers;
+        ChangementsListe Listusers;
         int Selection = -1;
         bool ListeActive = true;
         std::string Text1;
@@ -48,15 +48,16 @@ private:
         bool CliquezVisible = true;
         bool Label4Visible = true;
     };
-    static Vue VueDe(const EditeurSalutsPerso& e);
+    // Takes the list's news from the editor.
+    static Vue VueDe(EditeurSalutsPerso& e);
     // Runs action on the editor on the engine's thread, then shows the editor.
     template <typename Action>
     void Demande(Action action);
-    void Affiche(const Vue& vue);
+    void Affiche(Vue vue);
 
     Passerelle passerelle_;
     std::shared_ptr<EditeurSalutsPerso> editeur_;
-    QListWidget* Listusers_;
+    QListView* Listusers_;
     QLineEdit* Text1_;
     QLineEdit* annonceaccueil_;
     QRadioButton* Option1_;

@@ -3,6 +3,7 @@
 #include "core/Texte.h"
 #include "desktop/Placement.h"
 #include "editorsui/ElementsFenetre.h"
+#include "editorsui/ModeleListe.h"
 #include "platform/Cp1252.h"
 
 #include <QFontDatabase>
@@ -11,7 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -44,11 +45,9 @@ FenetreScores::FenetreScores(Scores& scores, Dialogues& dialogues, QWidget* open
     setAttribute(Qt::WA_DeleteOnClose);
     const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    scores_ = new QListWidget(this);
-    scores_->setObjectName("scores");
-    scoresmot_ = new QListWidget(this);
-    scoresmot_->setObjectName("scoresmot");
-    for (QListWidget* l : {scores_, scoresmot_}) l->setFont(fixe);
+    scores_ = VueListe("scores", this, LigneAffichee);
+    scoresmot_ = VueListe("scoresmot", this, LigneAffichee);
+    for (QListView* l : {scores_, scoresmot_}) l->setFont(fixe);
 
     score_ = new QLineEdit(this);
     score_->setObjectName("score");
@@ -107,9 +106,8 @@ FenetreScores::FenetreScores(Scores& scores, Dialogues& dialogues, QWidget* open
     boutons->addWidget(ReyCommand4_);
     grille->addLayout(boutons, 6, 0, 1, 2);
 
-    connect(scores_, &QListWidget::itemDoubleClicked, this,
-            [this] { DoubleClic(EditeurScores::Liste::Scores, scores_); });
-    connect(scoresmot_, &QListWidget::itemDoubleClicked, this,
+    connect(scores_, &QListView::doubleClicked, this, [this] { DoubleClic(EditeurScores::Liste::Scores, scores_); });
+    connect(scoresmot_, &QListView::doubleClicked, this,
             [this] { DoubleClic(EditeurScores::Liste::ScoresMot, scoresmot_); });
     connect(score_, &QLineEdit::returnPressed, this,
             [this] { Demande([saisie = DepuisQString(score_->text())](EditeurScores& e) { e.Entree(saisie); }); });
@@ -132,9 +130,9 @@ FenetreScores::FenetreScores(Scores& scores, Dialogues& dialogues, QWidget* open
     }
 }
 
-FenetreScores::Vue FenetreScores::VueDe(const EditeurScores& e) {
-    return {.LignesScores = e.LignesScores(),
-            .LignesScoresMot = e.LignesScoresMot(),
+FenetreScores::Vue FenetreScores::VueDe(EditeurScores& e) {
+    return {.LignesScores = e.PrendChangements(EditeurScores::Liste::Scores),
+            .LignesScoresMot = e.PrendChangements(EditeurScores::Liste::ScoresMot),
             .PseudoChoisi = e.PseudoChoisi(),
             .SaisieVisible = e.SaisieVisible(),
             .ConfirmationVisible = e.ConfirmationVisible(),
@@ -150,32 +148,27 @@ template <typename Action>
 void FenetreScores::Demande(Action action) {
     AppelleModele(this, passerelle_, editeur_, [action](EditeurScores& e) {
         action(e);
-        return [vue = VueDe(e)](FenetreScores& f) { f.Affiche(vue); };
+        return [vue = VueDe(e)](FenetreScores& f) mutable { f.Affiche(std::move(vue)); };
     });
 }
 
-void FenetreScores::DoubleClic(EditeurScores::Liste liste, QListWidget* widget) {
-    AppelleModele(this, passerelle_, editeur_, [liste, ligne = widget->currentRow()](EditeurScores& e) {
+void FenetreScores::DoubleClic(EditeurScores::Liste liste, QListView* vue) {
+    AppelleModele(this, passerelle_, editeur_, [liste, ligne = vue->currentIndex().row()](EditeurScores& e) {
         const bool choisi = e.DoubleClic(liste, ligne);
-        return [choisi, vue = VueDe(e)](FenetreScores& f) {
+        return [choisi, vue = VueDe(e)](FenetreScores& f) mutable {
             if (choisi) {
                 f.score_->clear();
                 f.score_->setFocus();
             }
-            f.Affiche(vue);
+            f.Affiche(std::move(vue));
         };
     });
 }
 
-void FenetreScores::Affiche(const Vue& vue) {
-    const auto remplit = [](QListWidget* widget, const std::vector<std::string>& lignes) {
-        const int courant = widget->currentRow();
-        widget->clear();
-        for (const std::string& l : lignes) widget->addItem(LigneAffichee(l));
-        widget->setCurrentRow(courant < widget->count() ? courant : -1);
-    };
-    remplit(scores_, vue.LignesScores);
-    remplit(scoresmot_, vue.LignesScoresMot);
+void FenetreScores::Affiche(Vue vue) {
+    // Only the rows that changed are redrawn; the selection stays where it was.
+    ModeleDe(*scores_).Applique(std::move(vue.LignesScores));
+    ModeleDe(*scoresmot_).Applique(std::move(vue.LignesScoresMot));
     for (QWidget* w : std::initializer_list<QWidget*>{score_, Label71_, Label72_, Label73_})
         w->setVisible(vue.SaisieVisible);
     Label73_->setText(VersQString(vue.PseudoChoisi));

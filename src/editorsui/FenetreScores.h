@@ -10,7 +10,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace zq {
@@ -25,8 +25,8 @@ public:
 
 private:
     struct Vue {
-        std::vector<std::string> LignesScores;
-        std::vector<std::string> LignesScoresMot;
+        ChangementsListe LignesScores;
+        ChangementsListe LignesScoresMot;
         std::string PseudoChoisi;
         bool SaisieVisible = false;
         bool ConfirmationVisible = false;
@@ -37,17 +37,18 @@ private:
         bool ReyCommand4Actif = true;
         bool Ferme = false;
     };
-    static Vue VueDe(const EditeurScores& e);
+    // Takes the lists' news from the editor.
+    static Vue VueDe(EditeurScores& e);
     // Runs action on the editor on the engine's thread, then shows the editor.
     template <typename Action>
     void Demande(Action action);
-    void DoubleClic(EditeurScores::Liste liste, QListWidget* widget);
-    void Affiche(const Vue& vue);
+    void DoubleClic(EditeurScores::Liste liste, QListView* vue);
+    void Affiche(Vue vue);
 
     Passerelle passerelle_;
     std::shared_ptr<EditeurScores> editeur_;
-    QListWidget* scores_;
-    QListWidget* scoresmot_;
+    QListView* scores_;
+    QListView* scoresmot_;
     QLineEdit* score_;
     QLabel* Label71_;
     QLabel* Label72_;

@@ -2,6 +2,8 @@
 
 #include "platform/Cp1252.h"
 
+#include <algorithm>
+
 namespace zq {
 namespace {
 
@@ -95,6 +97,22 @@ std::vector<std::string> ClientChat::Lignes() const {
     for (std::size_t longueur : longueurs_) {
         lignes.push_back(salle_.substr(debut, longueur - 2));
         debut += longueur;
+    }
+    return lignes;
+}
+
+std::vector<std::string> ClientChat::LignesDepuis(std::uint64_t depuis) const {
+    const std::lock_guard verrou(table_.Verrou());
+    if (depuis >= ecrites_) return {};
+    const auto nombre = static_cast<std::size_t>(ecrites_ - std::max(depuis, PremiereLigne()));
+    // From the end: only the lines asked for are walked.
+    std::size_t debut = salle_.size();
+    for (std::size_t i = 0; i < nombre; ++i) debut -= longueurs_[longueurs_.size() - 1 - i];
+    std::vector<std::string> lignes;
+    lignes.reserve(nombre);
+    for (std::size_t i = longueurs_.size() - nombre; i < longueurs_.size(); ++i) {
+        lignes.push_back(salle_.substr(debut, longueurs_[i] - 2));
+        debut += longueurs_[i];
     }
     return lignes;
 }
@@ -233,6 +251,7 @@ void ClientChat::AjouteAuSalon(const std::string& bloc) {
     std::size_t debut = 0;
     for (auto fin = bloc.find("\r\n"); fin != std::string::npos; fin = bloc.find("\r\n", debut)) {
         longueurs_.push_back(fin + 2 - debut);
+        ++ecrites_;
         debut = fin + 2;
     }
     salle_ += bloc;

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -78,6 +79,13 @@ public:
     // --- What happened ---
     const std::string& Texte() const { return salle_; } // the room text, CR LF after each line
     std::vector<std::string> Lignes() const;            // its complete lines
+    // The room's lines are numbered from 0 as they come; the text holds those from PremiereLigne()
+    // to LignesEcrites() - 1. A window that shows the room appends what is new and drops what fell
+    // out, instead of taking the whole text again.
+    std::uint64_t LignesEcrites() const { return ecrites_; }
+    std::uint64_t PremiereLigne() const { return ecrites_ - longueurs_.size(); }
+    // The lines held from number `depuis` on (from the oldest held when it is older).
+    std::vector<std::string> LignesDepuis(std::uint64_t depuis) const;
     const std::vector<EnvoiClient>& Envois() const { return envois_; }
     void EffaceEnvois() {
         const std::lock_guard verrou(table_.Verrou());
@@ -138,6 +146,7 @@ private:
     Hwnd haut_ = 0, adresse_ = 0, panneau_ = 0, texte_ = 0, saisie_ = 0, envoi_ = 0, micro_ = 0;
     std::string salle_;
     std::deque<std::size_t> longueurs_; // byte length of each line of salle_, CR LF included
+    std::uint64_t ecrites_ = 0;         // lines ever added
     std::vector<EnvoiClient> envois_;
     std::vector<QDateTime> pressionsMicro_;
     std::map<std::string, std::vector<std::string>> regardes_;

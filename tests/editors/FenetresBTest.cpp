@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,12 +45,13 @@ TEST(FenetreScores, DoubleClicSaisieEtConfirmation) {
     scores->EnregistreScore("Anne", 5);
     auto* fenetre = new FenetreScores(*scores, banc.dialogues);
     fenetre->show();
-    auto* liste = Controle<QListWidget>(*fenetre, "scores");
+    auto* liste = Controle<QListView>(*fenetre, "scores");
     auto* score = Controle<QLineEdit>(*fenetre, "score");
     ASSERT_TRUE(liste && score);
     EXPECT_FALSE(score->isVisible());
-    liste->setCurrentRow(0);
-    emit liste->itemDoubleClicked(liste->item(0));
+    const QModelIndex anne = liste->model()->index(0, 0);
+    liste->setCurrentIndex(anne);
+    emit liste->doubleClicked(anne);
     EXPECT_TRUE(score->isVisible());
     EXPECT_EQ(Controle<QLabel>(*fenetre, "Label73")->text(), "Anne");
     QTest::keyClicks(score, "4a2");
@@ -60,8 +62,8 @@ TEST(FenetreScores, DoubleClicSaisieEtConfirmation) {
     Clic(*fenetre, "Command6");
     EXPECT_EQ(scores->LitScore("Anne"), 42);
     EXPECT_FALSE(Controle(*fenetre, "Frame3")->isVisible());
-    EXPECT_TRUE(liste->item(0)->text().startsWith("Anne"));
-    EXPECT_TRUE(liste->item(0)->text().endsWith("42"));
+    EXPECT_TRUE(anne.data().toString().startsWith("Anne"));
+    EXPECT_TRUE(anne.data().toString().endsWith("42"));
 
     Clic(*fenetre, "Command10");
     EXPECT_TRUE(Controle(*fenetre, "FrameRAZ")->isVisible());
@@ -357,12 +359,12 @@ TEST(FenetreSalutsPerso, NouvelleEntreeEtFermetureQuiCache) {
     Controle<QRadioButton>(fenetre, "Option2")->click();
     Clic(fenetre, "Valider");
     EXPECT_TRUE(dialogues.Affiches().empty());
-    ASSERT_EQ(Controle<QListWidget>(fenetre, "Listusers")->count(), 1);
+    ASSERT_EQ(Controle<QListView>(fenetre, "Listusers")->model()->rowCount(), 1);
     EXPECT_EQ(LitIni("Mode", "1", appli.Fichier("salutperso.txt")), "Public");
     EXPECT_EQ(LitIni("Pseudo", "1", appli.Fichier("salutperso.txt")), "Zoé"_cp);
 
-    auto* liste = Controle<QListWidget>(fenetre, "Listusers");
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    auto* liste = Controle<QListView>(fenetre, "Listusers");
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
     EXPECT_EQ(Controle<QLineEdit>(fenetre, "Text1")->text(), QString::fromUtf8("Zoé"));
     EXPECT_TRUE(Controle<QRadioButton>(fenetre, "Option2")->isChecked());
     EXPECT_TRUE(Controle(fenetre, "Supprimer")->isEnabled());

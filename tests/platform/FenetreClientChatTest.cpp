@@ -1,5 +1,6 @@
 #include "desktop/FenetreClientChat.h"
 
+#include "platform/Cp1252.h"
 #include "support/Controles.h"
 
 #include <QApplication>
@@ -13,6 +14,10 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <thread>
 
 using namespace zq;
 
@@ -95,6 +100,86 @@ TEST(FenetreClientChat, FermerDemandeConfirmationPuisTermine) {
         EXPECT_EQ(ferme, bouton == QMessageBox::Yes);
         EXPECT_EQ(fenetre.isVisible(), bouton == QMessageBox::No);
     }
+}
+
+// The room's lines as the window should show them.
+QString TexteAttendu(const ClientChat& client) {
+    QStringList lignes;
+    for (const std::string& l : client.Lignes()) lignes << VersQString(l);
+    return lignes.join(QLatin1Char('\n'));
+}
+
+// The room text follows the room by appending its new lines and dropping those that fell out of
+// its limit: the text already shown is never written again.
+TEST(FenetreClientChat, LeSalonAjouteLeNouveauEtRetireCeQuiSort) {
+    TableFenetres table;
+    ReglagesClientChat reglages;
+    reglages.maxLignes = 3;
+    ClientChat client(table, reglages);
+    FenetreClientChat fenetre(client, table);
+    QTextDocument& document = *Enfant<QPlainTextEdit>(fenetre, "texteSalon")->document();
+    struct Changement {
+        int position, retires, ajoutes;
+    };
+    std::vector<Changement> changements;
+    QObject::connect(&document, &QTextDocument::contentsChange, [&](int position, int retires, int ajoutes) {
+        changements.push_back({position, retires, ajoutes});
+    });
+    const auto verifie = [&] {
+        EXPECT_EQ(document.toPlainText(), TexteAttendu(client));
+        EXPECT_EQ(document.blockCount(), std::max<int>(1, static_cast<int>(client.Lignes().size())))
+            << "one block per room line";
+    };
+
+    client.AjouteLigneBrute("un");
+    client.AjouteLigneBrute("deux");
+    client.AjouteLigneBrute("trois");
+    verifie();
+
+    // At the limit: the first line goes, the new one comes, nothing else is touched.
+    changements.clear();
+    client.AjouteLigneBrute("quatre");
+    verifie();
+    ASSERT_EQ(changements.size(), 2u);
+    EXPECT_EQ(changements[0].position, 0);
+    EXPECT_EQ(changements[0].retires, 3) << "\"un\" and its line break";
+    EXPECT_EQ(changements[0].ajoutes, 0);
+    EXPECT_EQ(changements[1].retires, 0);
+    EXPECT_EQ(changements[1].ajoutes, 7) << "a line break and \"quatre\"";
+
+    // A line with a bare line break in it stays one line; a block of lines comes as lines.
+    client.AjouteLigneBrute("cinq\nsuite");
+    verifie();
+    EXPECT_EQ(document.lastBlock().text(), QStringLiteral("cinq") + QChar::LineSeparator + QStringLiteral("suite"));
+    client.AjouteLigneBrute("six\r\nsept");
+    verifie();
+    // More new lines than the limit at once: every line shown goes.
+    client.AjouteLigneBrute("a\r\nb\r\nc\r\nd\r\ne");
+    verifie();
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("c\nd\ne"));
+    // An empty line first in an empty text is a line too.
+    client.AjouteLigneBrute("\r\n\r\n");
+    client.AjouteLigneBrute("fin");
+    verifie();
+}
+
+// Lines written on another thread come in batches, one refresh for many lines; the text still
+// ends as the room's.
+TEST(FenetreClientChat, LeSalonSuitUnAutreFil) {
+    TableFenetres table;
+    ReglagesClientChat reglages;
+    reglages.maxLignes = 50;
+    ClientChat client(table, reglages);
+    FenetreClientChat fenetre(client, table);
+    std::thread fil([&] {
+        for (int i = 0; i < 500; ++i) client.DitPublic("Bob", "ligne " + std::to_string(i));
+    });
+    fil.join();
+    QCoreApplication::processEvents();
+    auto* salon = Enfant<QPlainTextEdit>(fenetre, "texteSalon");
+    EXPECT_EQ(salon->toPlainText(), TexteAttendu(client));
+    EXPECT_TRUE(salon->toPlainText().endsWith(QStringLiteral("ligne 499")));
+    EXPECT_FALSE(salon->document()->isUndoAvailable()) << "nothing is kept to undo";
 }
 
 } // namespace
