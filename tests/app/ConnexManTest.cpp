@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -337,14 +336,14 @@ TEST(Demarrage, DesRazFauxEnRafaleNeRetardentPasLeBon) {
     b.robot.modele->Active();
     ASSERT_TRUE(b.robot.scores->EnregistreScore("Anne", 3));
 
-    QElapsedTimer chrono;
-    chrono.start();
+    const int calculsAvant = b.robot.modele->MotsDePasse().CalculsLents();
     for (int i = 0; i < 60; ++i) b.banc.client.DitPublic("Opi", "!RAZ FAUX" + std::to_string(i));
     b.banc.client.DitPublic("Boss", "!RAZ MAITRE1");
     b.banc.ordonnanceur.Avance(3000);
     EXPECT_EQ(b.robot.scores->LitScore("ANNE"), 0);
-    // Each wrong one checked in full would take about 0.2 s.
-    EXPECT_LT(chrono.elapsed(), 2500);
+    // Each slow digest keeps the engine busy a good part of 0.2 s: they are rationed, two in a row
+    // then one per 500 ms of the 3 s that passed, never one per wrong password.
+    EXPECT_LE(b.robot.modele->MotsDePasse().CalculsLents() - calculsAvant, 2 + 3000 / 500);
 }
 
 TEST(Demarrage, LePremierOwnerEstDemandeDansLaFenetrePrincipale) {
