@@ -103,6 +103,7 @@ std::optional<bool> VerificateurMotDePasse::Rapide(const std::string& texte, con
 
 bool VerificateurMotDePasse::Verifie(const std::string& texte, const std::string& stocke) {
     if (const auto rapide = Rapide(texte, stocke)) return *rapide;
+    ++calculsLents_;
     if (!VerifieMotDePasse(texte, stocke)) return false;
     Retient(texte, stocke);
     return true;

@@ -37,6 +37,8 @@ public:
     bool Verifie(const std::string& texte, const std::string& stocke);
     // texte was just stored as that digest.
     void Retient(const std::string& texte, const std::string& stocke);
+    // Slow digests computed so far: what a flood of wrong passwords would cost.
+    int CalculsLents() const { return calculsLents_; }
 
 private:
     QByteArray Empreinte(const std::string& texte) const;
@@ -44,6 +46,7 @@ private:
     QByteArray cle_;
     std::string stocke_; // the digest the fingerprint belongs to
     QByteArray empreinte_;
+    int calculsLents_ = 0;
 };
 
 enum class VerdictMotDePasse {

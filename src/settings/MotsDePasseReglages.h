@@ -14,6 +14,8 @@ struct ReglagesFenetre;
 class MotsDePasseReglages {
 public:
     MotsDePasseReglages(ReglagesFenetre& fenetre, const Horloge& horloge);
+    // Slow digests computed so far, for both passwords.
+    int CalculsLents() const { return verifTelec_.CalculsLents() + verifSysteme_.CalculsLents(); }
 
     // Older files hold the passwords in clear: they are digested in place, and memory holds the
     // digests. False when the file could not be written (the passwords still work for the run).

@@ -22,10 +22,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -336,14 +336,14 @@ TEST(Demarrage, DesRazFauxEnRafaleNeRetardentPasLeBon) {
     b.robot.modele->Active();
     ASSERT_TRUE(b.robot.scores->EnregistreScore("Anne", 3));
 
-    QElapsedTimer chrono;
-    chrono.start();
+    const int calculsAvant = b.robot.modele->MotsDePasse().CalculsLents();
     for (int i = 0; i < 60; ++i) b.banc.client.DitPublic("Opi", "!RAZ FAUX" + std::to_string(i));
     b.banc.client.DitPublic("Boss", "!RAZ MAITRE1");
     b.banc.ordonnanceur.Avance(3000);
     EXPECT_EQ(b.robot.scores->LitScore("ANNE"), 0);
-    // Each wrong one checked in full would take about 0.2 s.
-    EXPECT_LT(chrono.elapsed(), 2500);
+    // Each slow digest keeps the engine busy a good part of 0.2 s: they are rationed, two in a row
+    // then one per 500 ms of the 3 s that passed, never one per wrong password.
+    EXPECT_LE(b.robot.modele->MotsDePasse().CalculsLents() - calculsAvant, 2 + 3000 / 500);
 }
 
 TEST(Demarrage, LePremierOwnerEstDemandeDansLaFenetrePrincipale) {
@@ -496,4 +496,72 @@ TEST(Principale, LeSupportEtLesScoresSOuvrentDeLaFenetrePrincipale) {
     EXPECT_EQ(scores[0]->windowTitle(), QStringLiteral("EDITION DES SCORES"));
     FermeTout("Message");
     FermeTout("scoresedit");
+}
+
+namespace {
+
+long NoticesDeFermeture(const BancRobot& b) {
+    const auto messages = b.MessagesServeur();
+    return std::count(messages.begin(), messages.end(), b.robot.installation.IdRobot() + "Fermeture du robot");
+}
+
+} // namespace
+
+// Closing the main window, or the picker, before attaching: the server is told once, the program
+// ends, and nothing asks.
+TEST(Fin, FermerLaFenetrePrincipaleOuLeSelecteurAvantDAttacherTermine) {
+    for (const bool selecteur : {false, true}) {
+        SCOPED_TRACE(selecteur ? "selecteur" : "fenetre principale");
+        BancRobot b;
+        ASSERT_TRUE(b.robot.Charge());
+        Principale principale(b.robot);
+        int fins = 0;
+        principale.SurFin([&] {
+            ++fins;
+            b.banc.fin.Decide();
+        });
+        principale.show();
+        if (selecteur) {
+            principale.Connexionroom_Click();
+            principale.Selecteur()->close();
+        } else {
+            principale.close();
+        }
+        EXPECT_EQ(fins, 1);
+        EXPECT_EQ(NoticesDeFermeture(b), 1);
+        EXPECT_TRUE(b.banc.dialogues.Affiches().empty());
+    }
+}
+
+// The operator's Yes to the settings window's confirmation, with more queued behind it: nothing
+// shows after the Yes, a second close changes nothing, and the server is told once.
+TEST(Fin, ApresLeOuiDeLaFermetureRienNeSAfficheEtLAnnonceEstUnique) {
+    BancRobot b;
+    b.appli.Ecrit("Quiz.txt", BancRobot::LitDonnee("Quiz.txt"));
+    b.Attache();
+    int fins = 0;
+    b.robot.TermineProgramme = [&] {
+        ++fins;
+        b.banc.fin.Decide();
+    };
+    b.banc.dialogues.Efface();
+    ASSERT_TRUE(FichierExiste(b.appli.Fichier("config.ini")));
+    const std::string adieu = b.robot.textes.T(24) + " ...";
+    // Yes to every box that would still show.
+    for (int i = 0; i < 4; ++i) b.banc.dialogues.Repond(vbYes);
+
+    EXPECT_TRUE(b.robot.modele->ConfirmeFermeture());
+    b.robot.modele->Command5_Click();
+    b.robot.modele->repactif_Click();
+    b.robot.modele->resetconfigini_Click();
+    EXPECT_FALSE(b.robot.modele->ConfirmeFermeture());
+    b.robot.Ferme();
+
+    ASSERT_EQ(b.banc.dialogues.Affiches().size(), 1u);
+    EXPECT_EQ(b.banc.dialogues.Affiches()[0].texte, "Attention, vous allez refermer le Bot ! Vous confirmez ?");
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(NoticesDeFermeture(b), 1);
+    const auto envoyes = b.banc.TextesEnvoyes();
+    EXPECT_EQ(std::count(envoyes.begin(), envoyes.end(), adieu), 1);
+    EXPECT_TRUE(FichierExiste(b.appli.Fichier("config.ini")));
 }

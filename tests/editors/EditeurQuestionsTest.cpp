@@ -9,10 +9,10 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
 #include "support/AppliTemp.h"
+#include "support/PassesFichiers.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
@@ -379,21 +379,30 @@ TEST_F(EditeurQuizTest, TheGamesOwnWritesDoNotCountAsAChange) {
     EXPECT_EQ(Nombre(), "2");
 }
 
+// Key by key, a delete in a large file rewrote it once per key and took minutes: it is one
+// rewrite, in as many passes over the file as a delete in a small one.
 TEST_F(EditeurQuizTest, ADeleteInALargeFileIsOneLinearRewrite) {
+    const auto passes = [this](const std::string& fichier) {
+        Ouvre(fichier);
+        test::PassesFichiers espion(appli.Chemin());
+        editeur.Command1_Click();
+        return std::pair{espion.Lectures("Quiz.txt"), espion.Ecritures("Quiz.txt")};
+    };
+    const auto [lecturesPetit, ecrituresPetit] = passes(Quiz(3));
+    EXPECT_EQ(ecrituresPetit, 1);
+    EXPECT_GE(lecturesPetit, 1);
+
     std::string fichier = "[NbQuestions]\r\nNombre=20000\r\n[Question]\r\n";
     for (int i = 1; i <= 20000; ++i) fichier += std::to_string(i) + "=Question " + std::to_string(i) + "\r\n";
     fichier += "[R\xE9ponse]\r\n";
     for (int i = 1; i <= 20000; ++i) fichier += std::to_string(i) + "=R" + std::to_string(i) + "\r\n";
-    Ouvre(fichier);
-    const auto debut = std::chrono::steady_clock::now();
-    editeur.Command1_Click();
-    const auto duree = std::chrono::steady_clock::now() - debut;
+    const auto [lectures, ecritures] = passes(fichier);
+    EXPECT_EQ(ecritures, 1);
+    EXPECT_EQ(lectures, lecturesPetit);
     EXPECT_EQ(Nombre(), "19999");
     EXPECT_EQ(Lit("Question", 1), "Question 2");
     EXPECT_EQ(Lit("Réponse", 19999), "R20000");
     EXPECT_EQ(Lit("Question", 20000), "****");
-    // Key by key, this took minutes; the bound is loose for slow builds.
-    EXPECT_LT(duree, std::chrono::seconds(5));
 }
 
 TEST_F(EditeurQuizTest, GoToBox) {

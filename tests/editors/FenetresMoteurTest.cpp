@@ -1,17 +1,21 @@
 // The editor windows with the engine on a thread of its own, as the program runs them: the models
 // act on the engine's thread, the window never waits for them, and their news come back as events.
+#include "editorsui/FenetreScores.h"
 #include "editorsui/FenetresContenus.h"
 #include "editorsui/FenetresSalle.h"
+#include "games/BancJeux.h"
 #include "support/AppliTemp.h"
 #include "support/BancSalle.h"
 #include "support/MoteurSepare.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -112,6 +116,51 @@ TEST(FenetresMoteurSepare, AnnoncesFermeesAvantLaReponseDuMoteur) {
     EXPECT_TRUE(annonces.annonce().Enabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(garde.isNull());
+}
+
+// The scores window over a separate engine: the rows' news cross the threads and leave the
+// window's lists as the editor's, a changed score touching its row only.
+TEST(FenetresMoteurSepare, LesScoresArriventParLigne) {
+    AppliTemp appli;
+    BancSalle banc;
+    auto scores = ScoresNeufs(appli, banc);
+    for (const char* p : {"Anne", "Bruno", "Cathy"}) scores->EnregistreScore(p, 5);
+    scores->EnregistreScoreMotus("Bruno", 3);
+    MoteurSepare moteur;
+    auto* fenetre = new FenetreScores(*scores, banc.dialogues, nullptr, nullptr, moteur.passerelle);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose, false);
+    fenetre->show();
+    moteur.Termine();
+    auto* liste = Controle<QListView>(*fenetre, "scores");
+    auto* motus = Controle<QListView>(*fenetre, "scoresmot");
+    ASSERT_TRUE(liste && motus);
+    const auto lignes = [](QListView* l) {
+        QStringList r;
+        for (int i = 0; i < l->model()->rowCount(); ++i) r << l->model()->index(i, 0).data().toString().simplified();
+        return r;
+    };
+    EXPECT_EQ(lignes(liste), (QStringList{"Anne 5", "Bruno 5", "Cathy 5"}));
+    EXPECT_EQ(lignes(motus), QStringList{"Bruno 3"});
+
+    QSignalSpy changees(liste->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy remises(liste->model(), &QAbstractItemModel::modelReset);
+    const QModelIndex cathy = liste->model()->index(2, 0);
+    liste->setCurrentIndex(cathy);
+    emit liste->doubleClicked(cathy);
+    moteur.Termine();
+    auto* score = Controle<QLineEdit>(*fenetre, "score");
+    QTest::keyClicks(score, "12");
+    QTest::keyClick(score, Qt::Key_Return);
+    moteur.Termine();
+    QTest::mouseClick(Controle<QPushButton>(*fenetre, "Command6"), Qt::LeftButton);
+    moteur.Termine();
+    EXPECT_EQ(lignes(liste), (QStringList{"Anne 5", "Bruno 5", "Cathy 12"}));
+    EXPECT_EQ(lignes(motus), QStringList{"Bruno 3"});
+    ASSERT_EQ(changees.size(), 1);
+    EXPECT_EQ(changees[0][0].toModelIndex().row(), 2);
+    EXPECT_TRUE(remises.empty());
+    delete fenetre;
+    moteur.Termine();
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "games/BancJeux.h"
 
 #include "core/Ini.h"
+#include "support/PassesFichiers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -151,8 +151,9 @@ TEST_F(Lanceurs_, GrandQcmEnOrdreDuFichier) {
     }
 }
 
-// Whatever its count says, a question file launches or is refused at once, and the game goes round
-// the questions the file holds.
+// Whatever its count says, a question file launches or is refused at once (from a fixed number of
+// whole reads, never one per question or per number counted), and the game goes round the
+// questions the file holds.
 TEST_F(Lanceurs_, UnCompteDemesureLanceOuRefuseAussitot) {
     const std::string sansQuestion =
         "Erreur ! Aucune question complète dans le fichier QCM.txt ! Lancement impossible ..."_cp;
@@ -196,10 +197,9 @@ TEST_F(Lanceurs_, UnCompteDemesureLanceOuRefuseAussitot) {
     for (const auto& c : cas) {
         b.appli.Ecrit(c.fichier, c.contenu);
         b.aleatoire.OrdreQuestions.clear();
-        const auto debut = std::chrono::steady_clock::now();
+        test::PassesFichiers passes(b.appli.Chemin());
         c.lance();
-        const auto duree = std::chrono::steady_clock::now() - debut;
-        EXPECT_LT(duree, std::chrono::milliseconds(500)) << c.nom;
+        EXPECT_LE(passes.Lectures(c.fichier), 2) << c.nom;
         EXPECT_EQ(b.Envoyes(), c.refus.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refus})
             << c.nom;
         EXPECT_EQ(b.File(), c.refus.empty() ? std::vector<std::string>{c.annonce} : std::vector<std::string>{})

@@ -1,6 +1,7 @@
 #include "desktop/FenetreClientChat.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FinProgramme.h"
 #include "support/Controles.h"
 
 #include <QApplication>
@@ -80,26 +81,45 @@ TEST(FenetreClientChat, CableLeSalonLaSaisieEtLePointeur) {
     EXPECT_EQ(table.FindWindowEx(table.WindowFromPoint(surTitre), 0, "RichEdit20W"), client.hTexte());
 }
 
-// Closing the room's window asks first; refused, the window stays, accepted, the program ends.
+// Closing the room's window asks first; refused, everything stays, accepted, the program ends. An
+// end decided elsewhere closes it without a question.
 TEST(FenetreClientChat, FermerDemandeConfirmationPuisTermine) {
     TableFenetres table;
     ClientChat client(table);
     FenetreClientChat fenetre(client, table);
-    for (const auto bouton : {QMessageBox::No, QMessageBox::Yes}) {
-        SCOPED_TRACE(bouton == QMessageBox::Yes ? "oui" : "non");
+    FinProgramme fin;
+    int fins = 0;
+    fenetre.SurFermeture(fin, [&] {
+        ++fins;
+        fin.Decide();
+    });
+    QStringList questions;
+    QMessageBox::StandardButton bouton = QMessageBox::No;
+    QTimer repondeur;
+    QObject::connect(&repondeur, &QTimer::timeout, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible()) return;
+        questions << boite->text();
+        boite->button(bouton)->click();
+    });
+    repondeur.start(5);
+    for (const auto b : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(b == QMessageBox::Yes ? "oui" : "non");
+        bouton = b;
+        questions.clear();
         fenetre.show();
-        QString question;
-        QTimer::singleShot(50, [&question, bouton] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!boite) return;
-            question = boite->text();
-            boite->button(bouton)->click();
-        });
         const bool ferme = fenetre.close();
-        EXPECT_TRUE(question.contains(QStringLiteral("Quitter le programme")));
-        EXPECT_EQ(ferme, bouton == QMessageBox::Yes);
-        EXPECT_EQ(fenetre.isVisible(), bouton == QMessageBox::No);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("Quitter le programme")));
+        EXPECT_EQ(ferme, b == QMessageBox::Yes);
+        EXPECT_EQ(fenetre.isVisible(), b == QMessageBox::No);
+        EXPECT_EQ(fins, b == QMessageBox::Yes ? 1 : 0);
     }
+    questions.clear();
+    fenetre.show();
+    EXPECT_TRUE(fenetre.close());
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(fins, 1);
 }
 
 // The room's lines as the window should show them.

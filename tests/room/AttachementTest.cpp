@@ -4,8 +4,8 @@
 #include "support/BancSalle.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zq;
@@ -160,11 +160,15 @@ TEST(Attachement, RapportDesPoignees) {
 TEST(Attachement, LaSondeReelleApprendLAdresseEnBoucleLocale) {
     QTcpServer serveur;
     ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
-    SondeHoteQt sonde(3000);
+    // The probe's own time-out is what ends the wait, made long enough for any load.
+    constexpr int kDelaiSondeMs = 60000;
+    SondeHoteQt sonde(kDelaiSondeMs);
     std::string ip;
     sonde.Demarre("127.0.0.1", serveur.serverPort(), [&](const std::string& a) { ip = a; });
-    QElapsedTimer t;
-    t.start();
-    while (ip.empty() && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Started after the probe's, so it falls due after it: the probe has answered or given up.
+    QTimer sondeFinie;
+    sondeFinie.setSingleShot(true);
+    sondeFinie.start(kDelaiSondeMs);
+    while (ip.empty() && sondeFinie.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(ip, "127.0.0.1");
 }

@@ -237,6 +237,8 @@ TEST_F(MisesAJourFtp, UnEchecLaisseLaCopieLocaleIntacte) {
     }
 }
 
+// A server that never answers costs one session's time-outs, once for the whole list: its
+// first file is not fetched, and the others are not tried on a new connection.
 TEST(MisesAJour, ServeurMuetAbandonneDansLeDelai) {
     // Accepts connections (the system does, without accept) and never says a word.
     QTcpServer muet;
@@ -244,11 +246,19 @@ TEST(MisesAJour, ServeurMuetAbandonneDansLeDelai) {
     test::AppliTemp appli;
     appli.Ecrit("Quiz.txt", "ancien");
     ClientFtp client;
-    MisesAJour maj(client, ParametresFtp{"127.0.0.1", muet.serverPort(), "robot", "secret", 1000, 1500, 1000});
-    QElapsedTimer t;
-    t.start();
+    SessionEspion espion{client};
+    MisesAJour maj(espion, ParametresFtp{"127.0.0.1", muet.serverPort(), "robot", "secret", 1000, 1500, 1000});
     maj.TraiteMajFic("REPMAJFIC|Absent1.txt$01/01/2026|Absent2.txt$01/01/2026|");
-    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_EQ(espion.ouvertures, 1);
+    EXPECT_TRUE(espion.demandes.empty());
+    int connexions = 0;
+    while (muet.waitForNewConnection(0) && muet.hasPendingConnections()) {
+        while (muet.hasPendingConnections()) {
+            delete muet.nextPendingConnection();
+            ++connexions;
+        }
+    }
+    EXPECT_EQ(connexions, 1);
     EXPECT_EQ(Contenu(appli.Chemin()), std::set<std::string>{"Quiz.txt"});
 }
 

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <gmock/gmock.h>
 
@@ -209,7 +210,14 @@ TEST(FenetreReglagesTest, LeDemarrageSuitLAffichageSansActivation) {
     fenetre.installEventFilter(&filtre);
     fenetre.show();
     ASSERT_FALSE(m.PremiereActivation());
-    for (int i = 0; i < 150 && !m.PremiereActivation(); ++i) QTest::qWait(20);
+    // The window's start-up timer was started by show: one started now with a longer delay falls
+    // due after it however late the loop runs, and what it posts is then done in a pass or two.
+    QTimer apres;
+    apres.setTimerType(Qt::PreciseTimer);
+    apres.setSingleShot(true);
+    apres.start(1000);
+    while (apres.isActive() && !m.PremiereActivation()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (int passe = 0; passe < 3 && !m.PremiereActivation(); ++passe) QCoreApplication::processEvents();
     EXPECT_TRUE(m.PremiereActivation());
     // Shown again later, nothing starts twice.
     const auto envoyes = banc.m.b.Envoyes();

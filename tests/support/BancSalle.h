@@ -3,6 +3,7 @@
 #include "platform/ClientChat.h"
 #include "platform/Dialogues.h"
 #include "platform/Fenetres.h"
+#include "platform/FinProgramme.h"
 #include "platform/Minuterie.h"
 #include "platform/Services.h"
 #include "room/Contexte.h"
@@ -37,7 +38,9 @@ struct BancSalle {
     HorlogeVirtuelle horloge;
     SommeilVirtuel sommeil{&horloge};
     HasardScripte hasard;
-    DialoguesScriptes dialogues;
+    // The end of the program: the boxes after it show nothing.
+    FinProgramme fin;
+    DialoguesScriptes dialogues{&fin};
     OrdonnanceurVirtuel ordonnanceur{horloge};
     TableFenetres fenetres;
     ClientChat client;
