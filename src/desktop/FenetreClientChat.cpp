@@ -1,7 +1,9 @@
 #include "desktop/FenetreClientChat.h"
 
+#include "desktop/BoiteMessage.h"
 #include "desktop/Placement.h"
 #include "platform/Cp1252.h"
+#include "platform/Dialogues.h"
 #include "platform/FinProgramme.h"
 
 #include <QCheckBox>
@@ -229,11 +231,12 @@ void FenetreClientChat::SurFermeture(const FinProgramme& fin, std::function<void
 
 void FenetreClientChat::closeEvent(QCloseEvent* evenement) {
     if (fin_ && fin_->Decidee()) return evenement->accept();
-    const auto reponse = QMessageBox::question(
-        this, windowTitle(),
+    const int style = vbYesNo | vbQuestion | vbDefaultButton2;
+    QMessageBox question(
+        IconeDuStyle(style), windowTitle(),
         VersQString("Fermer la salle met fin au robot, qui n'a plus où parler. Quitter le programme ?"_cp),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (reponse != QMessageBox::Yes) return evenement->ignore();
+        QMessageBox::NoButton, this);
+    if (ExecuteBoite(question, style) != vbYes) return evenement->ignore();
     evenement->accept();
     if (termine_) termine_();
 }

@@ -100,6 +100,8 @@ TEST(FenetreClientChat, FermerDemandeConfirmationPuisTermine) {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite || !boite->isVisible()) return;
         questions << boite->text();
+        EXPECT_EQ(boite->button(bouton)->text(),
+                  bouton == QMessageBox::Yes ? QStringLiteral("Oui") : QStringLiteral("Non"));
         boite->button(bouton)->click();
     });
     repondeur.start(5);
