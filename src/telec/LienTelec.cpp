@@ -99,7 +99,7 @@ void LienTelec::WinsockTel_DataArrival(const Datagramme& datagramme) {
     // A host that waits after a wrong password, or a stranger while wrong guesses come too fast,
     // costs nothing more.
     if (!cibles_.motsDePasse.EcouteTelec(hote)) return;
-    const auto file = std::ranges::find(attente_, hote, &FileHote::hote);
+    const auto file = std::find_if(attente_.begin(), attente_.end(), [&](const FileHote& f) { return f.hote == hote; });
     if (file != attente_.end() && file->demandes.size() >= kDemandesParHote) return;
     const std::string message = DecodeTrame(datagramme.octets, parametres_.CleTrames);
     if (message.empty()) return;
@@ -131,7 +131,8 @@ void LienTelec::FileTelec_Timer() {
     for (FileHote& f : attente_)
         std::erase_if(f.demandes, [&](const Demande& d) { return maintenant - d.arrivee >= kAttenteMaxMs; });
     std::erase_if(attente_, [](const FileHote& f) { return f.demandes.empty(); });
-    std::ranges::stable_partition(attente_, [&](const FileHote& f) { return cibles_.motsDePasse.HoteConnu(f.hote); });
+    std::stable_partition(attente_.begin(), attente_.end(),
+                          [&](const FileHote& f) { return cibles_.motsDePasse.HoteConnu(f.hote); });
     // Rounds until nothing more can be served: once a slow check matched the password, the others
     // are quick. A host served goes behind those still waiting.
     bool lent = true;
@@ -151,7 +152,7 @@ void LienTelec::FileTelec_Timer() {
             // After a wrong password the host waits: what it sent meanwhile goes.
             if (issue == Issue::Servie && !f.demandes.empty()) suivent.push_back(std::move(f));
         }
-        std::ranges::move(suivent, std::back_inserter(restent));
+        std::move(suivent.begin(), suivent.end(), std::back_inserter(restent));
         attente_ = std::move(restent);
     }
     if (attente_.empty()) FileTelec_->SetEnabled(false);

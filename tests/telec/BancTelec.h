@@ -232,6 +232,9 @@ protected:
     virtual MotsDePasseTelec& MotsDePasse() { return motsDePasse; }
     virtual Services& ServicesLien() { return banc.services; }
 
+    // For a fixture whose services die before this base: the link's timer must go first.
+    void FermeLien() { lien_.reset(); }
+
     LienTelec& Ouvert() {
         EXPECT_TRUE(Lien().InitSockTel());
         return Lien();

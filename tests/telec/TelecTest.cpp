@@ -186,6 +186,7 @@ protected:
         reglages.Modele().Charge();
         Ouvert();
     }
+    ~TelecMotsDePasseHaches() override { FermeLien(); }
     MotsDePasseTelec& MotsDePasse() override { return modele; }
     Services& ServicesLien() override { return reglages.m.b.banc.services; }
 
