@@ -21,7 +21,7 @@ public:
     void AfficheTopJeux(const std::string& pseudo) override { scores_.AfficheTopJeux(pseudo); }
     void AfficheTopMotus(const std::string& pseudo) override { scores_.AfficheTopMotus(pseudo); }
     void Envoiscores(const std::string& pseudo) override { scores_.Envoiscores(pseudo); }
-    void EffaceScores() override { scores_.EffaceScores(); }
+    bool EffaceScores() override { return scores_.EffaceScores(); }
 
 private:
     Lanceurs& lanceurs_;

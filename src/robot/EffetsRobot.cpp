@@ -30,7 +30,7 @@ void EffetsRobot::Q(const std::string& p) { robot_.jeux->pause.Q(p); }
 void EffetsRobot::AfficheTopJeux(const std::string& p) { robot_.jeux->commandes.AfficheTopJeux(p); }
 void EffetsRobot::AfficheTopMotus(const std::string& p) { robot_.jeux->commandes.AfficheTopMotus(p); }
 void EffetsRobot::Envoiscores(const std::string& p) { robot_.jeux->commandes.Envoiscores(p); }
-void EffetsRobot::EffaceScores() { robot_.jeux->commandes.EffaceScores(); }
+bool EffetsRobot::EffaceScores() { return robot_.jeux->commandes.EffaceScores(); }
 void EffetsRobot::Aide(const std::string& p, int niveau) { robot_.jeux->pause.Aide(p, niveau); }
 void EffetsRobot::AideJeux(const std::string& p) { robot_.jeux->pause.AideJeux(p); }
 

@@ -37,7 +37,7 @@ public:
     void AfficheTopJeux(const std::string& pseudo) override;
     void AfficheTopMotus(const std::string& pseudo) override;
     void Envoiscores(const std::string& pseudo) override;
-    void EffaceScores() override;
+    bool EffaceScores() override;
     void Aide(const std::string& pseudo, int niveau) override;
     void AideJeux(const std::string& pseudo) override;
 

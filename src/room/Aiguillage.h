@@ -118,7 +118,8 @@ public:
 class EffacementScores {
 public:
     virtual ~EffacementScores() = default;
-    virtual void EffaceScores() {}
+    // False when the scores database refused: nothing was cleared.
+    virtual bool EffaceScores() { return false; }
 };
 
 // What a refusal of the platform switches off besides the trap-question setting itself: the

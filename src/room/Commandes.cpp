@@ -205,7 +205,7 @@ void DispatcheurCommandes::Raz(const Appel& a) {
     // Unchecked, a right password must not be called wrong.
     case ControleMotPasse::PlusTard: return sortie_.EnvoiMessagePrive(a.pseudo, kTexteRazPlusTard);
     }
-    effets->EffaceScores();
+    if (!effets->EffaceScores()) return sortie_.EnvoiMessagePrive(a.pseudo, kTexteRazRate);
     sortie_.AjouteFileEnvoi("(*) " + textes_.T(53) + " " + a.pseudo + " (*)");
 }
 

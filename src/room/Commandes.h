@@ -21,6 +21,8 @@ public:
     // "!RAZ" with a system password that cannot be checked now.
     static inline const std::string kTexteRazPlusTard =
         "Erreur ! Le robot est occupé, retapez la commande dans quelques secondes !"_cp;
+    // "!RAZ" with the right password, when the scores database refused to clear the scores.
+    static inline const std::string kTexteRazRate = "Erreur ! Les scores n'ont pas pu être effacés !"_cp;
 
     DispatcheurCommandes(SortieSalle& sortie, Sommeil& sommeil, const Horloge& horloge, const Droits& droits,
                          const TextesLangue& textes, const ReglagesSalle& reglages, RelaisStaff& relais,

@@ -46,7 +46,8 @@ public:
     virtual void AfficheTopJeux(const std::string& /*pseudo*/) {}
     virtual void AfficheTopMotus(const std::string& /*pseudo*/) {}
     virtual void Envoiscores(const std::string& /*pseudo*/) {}
-    virtual void EffaceScores() {}
+    // False when the scores database refused: nothing was cleared.
+    virtual bool EffaceScores() { return false; }
     // niveau: the speaker's rights level, which chooses the list.
     virtual void Aide(const std::string& /*pseudo*/, int /*niveau*/) {}
     virtual void AideJeux(const std::string& /*pseudo*/) {}

@@ -129,15 +129,31 @@ void LectureSalle::Echo() {
 void LectureSalle::ChangementDeJour() {
     const QDate jour = services_.horloge.Date();
     const std::string texte = TexteDate(jour);
-    if (texte == DateDuJour) return;
-    // The first tick of a loop started without a day set is not a change of day.
-    const bool premier = DateDuJour.empty();
-    DateDuJour = texte;
-    if (reglages_.AvecHistorique) {
-        historique_.NomFichierHistorique = Historique::NomDuJour(jour);
-        historique_.Prepare();
+    if (texte != DateDuJour) {
+        // The first tick of a loop started without a day set is not a change of day.
+        const bool premier = DateDuJour.empty();
+        DateDuJour = texte;
+        effacementEnAttente_ = !premier && jour.day() == 1 && reglages_.EffaceScoresMois;
+        effacementSignale_ = false;
+        prochainEffacementMs_ = services_.horloge.MonotoneMs();
+        if (reglages_.AvecHistorique) {
+            historique_.NomFichierHistorique = Historique::NomDuJour(jour);
+            historique_.Prepare();
+        }
     }
-    if (!premier && jour.day() == 1 && reglages_.EffaceScoresMois) aiguillage_.scores->EffaceScores();
+    if (effacementEnAttente_ && services_.horloge.MonotoneMs() >= prochainEffacementMs_) EffacementMensuel();
+}
+
+// Switching the setting off during the day gives a refused clearing up.
+void LectureSalle::EffacementMensuel() {
+    if (!reglages_.EffaceScoresMois || aiguillage_.scores->EffaceScores()) {
+        effacementEnAttente_ = false;
+        return;
+    }
+    prochainEffacementMs_ = services_.horloge.MonotoneMs() + EssaiEffacementMs;
+    if (effacementSignale_) return;
+    effacementSignale_ = true;
+    services_.dialogues.Notifie(kTexteEffacementRate, vbCritical + vbOKOnly, "Erreur !");
 }
 
 } // namespace zq

@@ -2,11 +2,13 @@
 // The reading loop: every 200 ms, the whole room text is read from the chat client; the complete
 // lines that came after the last one processed are handed, oldest first, to the line processor.
 // The same tick watches for the echo of the robot's last text and for the change of day.
+#include "platform/Cp1252.h"
 #include "room/Aiguillage.h"
 #include "room/Contexte.h"
 #include "room/Historique.h"
 #include "room/SortieSalle.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +20,12 @@ class LectureSalle {
 public:
     static constexpr int IntervalleMs = 200;
     static constexpr int MaxLignesNouvelles = 300;
+    // A monthly clearing of the scores that the database refused is tried again this often, for
+    // the rest of that day; the operator is told of the first refusal.
+    static constexpr int EssaiEffacementMs = 60000;
+    static inline const std::string kTexteEffacementRate =
+        "Erreur ! Les scores n'ont pas pu être effacés en ce début de mois (base des scores en lecture seule ou "
+        "accès refusé). Nouvel essai chaque minute aujourd'hui."_cp;
     using TraiteLigne = std::function<void(const std::string&)>;
 
     LectureSalle(Services& services, const PoigneesChat& poignees, SortieSalle& sortie, const ReglagesSalle& reglages,
@@ -44,6 +52,7 @@ public:
 private:
     void Echo();
     void ChangementDeJour();
+    void EffacementMensuel();
 
     Services& services_;
     const PoigneesChat& poignees_;
@@ -56,6 +65,9 @@ private:
     std::unique_ptr<Minuterie> bouclesansFAC_;
     std::string texteChat_;
     bool passeEnCours_ = false;
+    bool effacementEnAttente_ = false;
+    bool effacementSignale_ = false;
+    std::int64_t prochainEffacementMs_ = 0;
 };
 
 // The last complete line of a room text (the one before the last CR LF); false when the text has

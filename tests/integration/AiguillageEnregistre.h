@@ -50,6 +50,8 @@ struct AiguillageEnregistre final : Salueur,
     bool maths = false, mathsPosee = false, mathsTrouvee = false;
     bool motus = false, motusTrouve = false;
     int longueurMotus = 0;
+    // What the clearing of the scores answers.
+    bool effacementAccepte = true;
     // A private text holding one of these is taken as a moderation order.
     std::vector<std::string> ordres{", kick", ", ban1", ", ban2", ", puni", ", addniv1"};
     // Run inside the command handler, after the call is recorded.
@@ -121,7 +123,10 @@ struct AiguillageEnregistre final : Salueur,
     void TraitementMotus(const std::string& texte, const std::string& pseudo) override {
         Note("TraitementMotus", "|" + texte + "|" + pseudo);
     }
-    void EffaceScores() override { Note("EffaceScores", ""); }
+    bool EffaceScores() override {
+        Note("EffaceScores", "");
+        return effacementAccepte;
+    }
     void QuestionInterditeCoupee() override { Note("QuestionInterditeCoupee", ""); }
     void CoupeModerationParticipative() override { Note("CoupeModerationParticipative", ""); }
 };

@@ -59,6 +59,13 @@ struct RobotJeux : ::testing::Test {
         return nouveaux;
     }
     const std::string& Q(int n) const { return banc.textes.Q(n); }
+    // The same scores database, opened read-only: it refuses every write.
+    std::unique_ptr<Scores> ScoresLectureSeule() {
+        auto ouverture =
+            BaseDonnees::Ouvre(appli.Fichier(std::string(schema::kFichierScores)), BaseDonnees::Acces::LectureSeule);
+        EXPECT_TRUE(ouverture.base) << ouverture.erreur;
+        return std::make_unique<Scores>(std::move(ouverture.base), banc.services, banc.sortie);
+    }
 
     test::AppliTemp appli;
     test::BancSalle banc;
@@ -90,6 +97,17 @@ struct RobotJeux : ::testing::Test {
     Lanceurs lanceurs{quiz, qcm, questions, banc.sortie, banc.textes, reglages, vue, banc.sommeil};
     CommandesJeux effets{lanceurs, quiz, qcm, *scores, banc.sortie, banc.textes};
     std::size_t vus = 0;
+};
+
+// The system password is "secret"; the clearing of the scores goes to jeux.
+struct EffetsRaz final : EffetsCommandes {
+    explicit EffetsRaz(EffetsCommandes& j) : jeux(j) {}
+    bool MotPasseSystemeDefini() const override { return true; }
+    ControleMotPasse ControleMotPasseSysteme(const std::string&, const std::string& saisie) override {
+        return saisie == "SECRET" ? ControleMotPasse::Bon : ControleMotPasse::Faux;
+    }
+    bool EffaceScores() override { return jeux.EffaceScores(); }
+    EffetsCommandes& jeux;
 };
 
 } // namespace
@@ -193,4 +211,67 @@ TEST_F(RobotJeux, UnFichierSansQuestionCompleteEstRefuse) {
     EXPECT_EQ(Envoyes(),
               Strings{"Erreur ! Aucune question complète dans le fichier QCM.txt ! Lancement impossible ..."_cp});
     EXPECT_FALSE(qcm.QcmEnCours() || qcm.qcm().Enabled());
+}
+
+// "!RAZ" tells the room only of scores really cleared; a refusal of the database is answered to
+// the speaker alone.
+TEST_F(RobotJeux, RazAnnonceSeulementUnEffacementFait) {
+    auto lectureSeule = ScoresLectureSeule();
+    CommandesJeux effetsLectureSeule{lanceurs, quiz, qcm, *lectureSeule, banc.sortie, banc.textes};
+    struct Cas {
+        const char* nom;
+        EffetsCommandes& jeux;
+        const char* ligne; // lines differ: a repeated line is not a new one
+        Strings envoyes;
+        long score;
+    };
+    const std::vector<Cas> cas = {
+        {"read-only",
+         effetsLectureSeule,
+         "!raz secret",
+         {"/msg Boss Erreur ! Les scores n'ont pas pu être effacés !"_cp},
+         7},
+        {"writable", effets, "!RAZ Secret", {"(*) " + banc.textes.T(53) + " Boss (*)"}, 0},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(scores->EnregistreScore("Anne", 7));
+        EffetsRaz raz(c.jeux);
+        commandes.effets = &raz;
+        client().DitPrive("Boss", c.ligne);
+        Attend(5000);
+        commandes.effets = &effets;
+        EXPECT_EQ(Envoyes(), c.envoyes) << c.nom;
+        EXPECT_EQ(scores->LitScore("Anne"), c.score) << c.nom;
+    }
+}
+
+// A monthly clearing that the database refuses is told to the operator once, never to the room,
+// and tried again each minute of the 1st; the next day it is given up.
+TEST_F(RobotJeux, EffacementMensuelRefuseReessayeLeJourMeme) {
+    auto lectureSeule = ScoresLectureSeule();
+    CommandesJeux effetsLectureSeule{lanceurs, quiz, qcm, *lectureSeule, banc.sortie, banc.textes};
+    reglagesSalle.EffaceScoresMois = true;
+    struct Cas {
+        const char* nom;
+        bool lendemain; // the database is writable again only the next day
+        long score;
+    };
+    for (const Cas& c : {Cas{"writable again the same day", false, 0}, Cas{"writable again the next day", true, 7}}) {
+        ASSERT_TRUE(scores->EnregistreScore("Anne", 7));
+        aiguillage.scores = &effetsLectureSeule;
+        banc.horloge.Regle(QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)));
+        lecture.InitialiseJour();
+        const std::size_t avant = banc.dialogues.Affiches().size();
+        Attend(3 * 60000);
+        EXPECT_EQ(scores->LitScore("Anne"), 7) << c.nom;
+        ASSERT_EQ(banc.dialogues.Affiches().size(), avant + 1) << c.nom;
+        EXPECT_EQ(banc.dialogues.Affiches().back().texte, LectureSalle::kTexteEffacementRate) << c.nom;
+
+        if (c.lendemain) banc.horloge.Regle(QDateTime(QDate(2026, 3, 2), QTime(0, 3, 0)));
+        aiguillage.scores = &effets;
+        Attend(60000);
+        EXPECT_EQ(scores->LitScore("Anne"), c.score) << c.nom;
+        EXPECT_EQ(banc.dialogues.Affiches().size(), avant + 1) << c.nom;
+        EXPECT_TRUE(Envoyes().empty()) << c.nom;
+    }
 }

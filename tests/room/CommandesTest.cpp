@@ -52,7 +52,10 @@ struct EffetsEnregistres final : EffetsCommandes {
     void AfficheTopJeux(const std::string& p) override { N("AfficheTopJeux", p); }
     void AfficheTopMotus(const std::string& p) override { N("AfficheTopMotus", p); }
     void Envoiscores(const std::string& p) override { N("Envoiscores", p); }
-    void EffaceScores() override { N("EffaceScores", ""); }
+    bool EffaceScores() override {
+        N("EffaceScores", "");
+        return true;
+    }
     void Aide(const std::string& p, int niveau) override { N("Aide", p, std::to_string(niveau)); }
     void AideJeux(const std::string& p) override { N("AideJeux", p); }
     void ModPart(const std::string& p, bool marche) override { N("ModPart", p, marche ? "on" : "off"); }
