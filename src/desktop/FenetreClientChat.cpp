@@ -31,6 +31,7 @@ namespace {
 // so that the window counts its lines as the room does.
 QString LigneAffichee(const std::string& cp) {
     QString s = VersQString(cp);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (QChar& c : s)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QChar::LineSeparator;
     return s;
