@@ -69,13 +69,18 @@ void TemposReglages::EntreeTempo(const std::string& boite) {
     const bool bas = n < regle->min;
     const bool haut = !bas && ((regle->max && n > *regle->max) || deborde);
     if (bas || haut) {
-        // A refused idle-stop delay goes back to ten minutes, in the file too.
-        if (boite == "Text8") config_.EcritTempo(boite, 10, "10");
+        // A refused idle-stop delay goes back to ten minutes, in the file too; when the file
+        // cannot take it (the operator was told), the box shows what the file and the setting keep.
+        std::string remise = regle->remise;
+        if (boite == "Text8" && !config_.EcritTempo(boite, 10, "10")) {
+            const std::string fichier = LitConfig(config_.Cle(boite));
+            if (!fichier.empty()) remise = fichier;
+        }
         dialogues_.MsgBox(bas                          ? regle->messageBas
                           : regle->messageHaut.empty() ? "Valeur > 32767 interdite !"
                                                        : regle->messageHaut,
                           0, {});
-        controles_.MetTexte(boite, regle->remise);
+        controles_.MetTexte(boite, remise);
         return;
     }
     if (!config_.EcritTempo(boite, n, texte)) {

@@ -635,6 +635,7 @@ TEST_F(ModeleReglagesTest, ModerationParticipativeParLesOptions) {
 TEST_F(ModeleReglagesTest, UnReglageQueLeFichierRefuseEstDitEtRevientACeQuIlContient) {
     banc.Pose("RepQcm", "1");
     banc.Pose("TempsHumour", "200");
+    banc.Pose("StopJeuxAutoTemp", "12");
     banc.m.b.appli.Ecrit("annonces.txt", "[Texte]\r\n1=Bonjour\r\n");
     auto& m = banc.Modele();
     m.Charge();
@@ -676,6 +677,17 @@ TEST_F(ModeleReglagesTest, UnReglageQueLeFichierRefuseEstDitEtRevientACeQuIlCont
     EXPECT_EQ(banc.Messages().size(), 1u);
     EXPECT_EQ(m.Controle("Text7").Text, "200");
     EXPECT_EQ(banc.m.reglages.PeriodeHumour, 200);
+    // A refused idle-stop delay cannot go back to ten minutes in the file either: told with the
+    // refusal, the box shows the delay the file and the setting keep.
+    m.ClicTempo("Text8");
+    m.SaisieTempo("Text8", "40");
+    m.EntreeTempo("Text8");
+    const auto arret = banc.Messages();
+    ASSERT_EQ(arret.size(), 2u);
+    EXPECT_TRUE(DitQueConfigNEstPasEnregistre(arret[0]));
+    EXPECT_EQ(arret[1], "Valeur > 30 interdite !");
+    EXPECT_EQ(m.Controle("Text8").Text, "12");
+    EXPECT_EQ(banc.veilleR.DelaiStopJeuxAuto, 720);
 
     // The options, the numbering menu and the monthly erasing.
     m.Option1_Click();
