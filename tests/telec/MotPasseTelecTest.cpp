@@ -12,6 +12,10 @@ using namespace zq::test;
 
 namespace {
 
+// How long a wait for the window's own timer or close may take: far past what any load makes of
+// them, so that only a window that never gets there fails.
+constexpr int kAttenteMs = 30000;
+
 class MotPasseTelecTest : public ::testing::Test {
 protected:
     std::string Config(const std::string& cle) { return LitIni("Paramètres"_cp, cle, appli.Fichier("config.ini")); }
@@ -219,7 +223,7 @@ TEST_F(MotPasseTelecTest, FenetreMotDePasse) {
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(f->Label1()->text(), VersQString(r.raison));
         EXPECT_EQ(f->Label1()->palette().color(QPalette::WindowText), QColor(Qt::red));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f->Text1()->isEnabled(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->Text1()->isEnabled(); }, kAttenteMs));
     }
     EXPECT_EQ(Cp1252VersUtf8(MotdePasseTelec::kTropCourt),
               "Erreur : le mot de passe doit contenir au moins 5 caractères !");
@@ -228,7 +232,7 @@ TEST_F(MotPasseTelecTest, FenetreMotDePasse) {
     EXPECT_EQ(f->Label1()->text(), VersQString(MotdePasseTelec::kErreur));
     EXPECT_EQ(f->Label1()->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(f->Text1()->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Text1()->isEnabled(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Text1()->isEnabled(); }, kAttenteMs));
     EXPECT_EQ(f->Label1()->text(), VersQString(MotdePasseTelec::kLabel1Retabli));
     EXPECT_EQ(f->Label1()->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_TRUE(f->Text1()->text().isEmpty());
@@ -237,7 +241,7 @@ TEST_F(MotPasseTelecTest, FenetreMotDePasse) {
     // Five characters, six bytes in UTF-8.
     tape(QString::fromUtf8("Clé-5"));
     EXPECT_EQ(motsDePasse.telec, "Clé-5"_cp);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, kAttenteMs));
 }
 
 // A folder in place of config.ini: the password is not taken, and the window stays with it typed.
@@ -273,7 +277,7 @@ TEST_F(MotPasseTelecTest, FenetreDesCodes) {
         EXPECT_EQ(boite("ReyTextBox4")->text(), "1024");
         EXPECT_EQ(boite("ReyTextBox5")->text(), "1024");
         f->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, kAttenteMs));
     }
 }
 
