@@ -145,6 +145,14 @@ bool Robot::Charge() {
     return true;
 }
 
+void Robot::CoupureNonEnregistree() {
+    // Not modal: the room goes on while the operator reads it.
+    services.dialogues.Notifie("Erreur ! Le fichier config.ini n'a pas pu être enregistré (disque plein ou accès "
+                               "refusé).\nLa plateforme a refusé un ordre du robot : la question interdite et la "
+                               "modération participative sont coupées pour cette session seulement."_cp,
+                               vbExclamation + vbOKOnly, "Erreur !");
+}
+
 void Robot::CreeModele() {
     Jeux& j = *jeux;
     vuesModele.reset();

@@ -194,10 +194,11 @@ private:
     }
     // A refusal of the platform switches the participative moderation off, and the trap question
     // (its box, which disarms an armed trap).
-    void CoupeModerationParticipative() override { modPart.Coupe(); }
+    bool CoupeModerationParticipative() override { return modPart.Coupe(); }
     void QuestionInterditeCoupee() override {
         if (modele) modele->CoupeQuestionInterdite();
     }
+    void CoupureNonEnregistree() override;
 };
 
 } // namespace zq

@@ -128,7 +128,10 @@ class InterrupteursRefus {
 public:
     virtual ~InterrupteursRefus() = default;
     virtual void QuestionInterditeCoupee() {}
-    virtual void CoupeModerationParticipative() {}
+    // False when config.ini could not keep it: the moderation is off for this run only.
+    virtual bool CoupeModerationParticipative() { return true; }
+    // config.ini could not keep what a refusal switched off: the operator is told (once a run).
+    virtual void CoupureNonEnregistree() {}
 };
 
 // The components the line processor and the reading loop reach. Each starts on its do-nothing

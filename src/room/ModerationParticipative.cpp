@@ -209,11 +209,12 @@ bool ModerationParticipative::MetHorsService() {
     return true;
 }
 
-void ModerationParticipative::Coupe() {
-    if (MetHorsService()) return;
+bool ModerationParticipative::Coupe() {
+    if (MetHorsService()) return true;
     reglages_.AvecModPart = false;
     TimerModParticip_->SetEnabled(false);
     vue_.Actualise();
+    return false;
 }
 
 bool ModerationParticipative::RegleNbVotes(int n) {

@@ -84,8 +84,8 @@ public:
     bool RegleRecidive(bool avec);       // OptionPunish1_Click / OptionPunish2_Click
     bool RegleVotesNoirs(bool comptent); // OptionVoteNoir1_Click / OptionVoteNoir2_Click
     // A refusal of the platform: out of service for the run even when the key cannot be written
-    // (the next refusal cuts it again).
-    void Coupe();
+    // (the next refusal cuts it again). False when it could not be.
+    bool Coupe();
 
     // Room commands, rights already checked. motCle: the upper-cased command without its prefix.
     void ModPart(const std::string& pseudo, bool enService);

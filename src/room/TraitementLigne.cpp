@@ -136,9 +136,14 @@ void TraitementLigne::Traite(LigneSalle& l) {
     if (CommencePar(ligne, RefusStatut())) {
         // The robot lacks the platform status its orders need.
         reglages_.AvecQuestionInterdite = false;
-        ecrini("QuestionInterdite", "0");
+        const bool enregistree = ecrini("QuestionInterdite", "0");
         aig_.refus->QuestionInterditeCoupee();
-        aig_.refus->CoupeModerationParticipative();
+        // Off for this run even when the file keeps them on: told once, since every later
+        // refusal cuts them again and fails the same way.
+        if (!aig_.refus->CoupeModerationParticipative() || !enregistree) {
+            if (!coupureSignalee_) aig_.refus->CoupureNonEnregistree();
+            coupureSignalee_ = true;
+        }
     }
 
     static const std::string motsMelanges = "Mots mélangés"_cp;

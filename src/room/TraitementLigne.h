@@ -30,6 +30,7 @@ private:
     ReglagesSalle& reglages_;
     Historique& historique_;
     Aiguillage& aig_;
+    bool coupureSignalee_ = false; // a refusal's cut that config.ini could not keep was told
 };
 
 // Room-line forms of the chat client.

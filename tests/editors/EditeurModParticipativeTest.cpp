@@ -94,7 +94,7 @@ TEST_F(EditeurModParticipativeTest, AnUnwritableFileIsToldAndChangesNothing) {
     // A refusal of the platform cuts the service for the run all the same.
     reglages.AvecModPart = true;
     mod.TimerModParticip().SetEnabled(true);
-    mod.Coupe();
+    EXPECT_FALSE(mod.Coupe());
     EXPECT_FALSE(reglages.AvecModPart);
     EXPECT_FALSE(mod.TimerModParticip().Enabled());
 }

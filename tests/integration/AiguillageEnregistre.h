@@ -52,6 +52,8 @@ struct AiguillageEnregistre final : Salueur,
     int longueurMotus = 0;
     // What the clearing of the scores answers.
     bool effacementAccepte = true;
+    // What the participative moderation's cut answers.
+    bool coupureEnregistree = true;
     // A private text holding one of these is taken as a moderation order.
     std::vector<std::string> ordres{", kick", ", ban1", ", ban2", ", puni", ", addniv1"};
     // Run inside the command handler, after the call is recorded.
@@ -128,7 +130,11 @@ struct AiguillageEnregistre final : Salueur,
         return effacementAccepte;
     }
     void QuestionInterditeCoupee() override { Note("QuestionInterditeCoupee", ""); }
-    void CoupeModerationParticipative() override { Note("CoupeModerationParticipative", ""); }
+    bool CoupeModerationParticipative() override {
+        Note("CoupeModerationParticipative", "");
+        return coupureEnregistree;
+    }
+    void CoupureNonEnregistree() override { Note("CoupureNonEnregistree", ""); }
 };
 
 } // namespace zq::test

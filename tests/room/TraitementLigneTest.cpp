@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -193,6 +194,28 @@ TEST(TraitementLigne, LigneDeRefusCoupeQuestionPiegeEtModerationEtContinue) {
     c.Traite({"Bob  : Opération impossible. Votre statut est faux"});
     EXPECT_TRUE(c.reglages.AvecQuestionInterdite);
     EXPECT_TRUE(c.rec.appels.empty());
+}
+
+// What a refusal cuts holds for the run even when config.ini cannot keep it; that is told once,
+// however many refusals follow.
+TEST(TraitementLigne, UneCoupureQueLeFichierNeGardePasEstDiteUneFois) {
+    const struct {
+        const char* cas;
+        bool fichierBloque;
+        bool moderationEnregistree;
+    } cas[] = {{"config.ini refused", true, true}, {"the moderation's key refused", false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Banc b;
+        if (c.fichierBloque) std::filesystem::create_directory(Cp1252VersUtf8(b.appli.Fichier("config.ini")));
+        b.rec.coupureEnregistree = c.moderationEnregistree;
+        b.reglages.AvecQuestionInterdite = true;
+        b.Traite({"Opération impossible. Votre statut est insuffisant.",
+                  "Opération impossible. Votre statut est insuffisant."});
+        EXPECT_FALSE(b.reglages.AvecQuestionInterdite);
+        EXPECT_EQ(b.rec.appels, Cp({"QuestionInterditeCoupee", "CoupeModerationParticipative", "CoupureNonEnregistree",
+                                    "QuestionInterditeCoupee", "CoupeModerationParticipative"}));
+    }
 }
 
 TEST(TraitementLigne, HistoriqueDuJourCreeAuBesoin) {
