@@ -10,12 +10,14 @@ namespace zq {
 namespace {
 
 void SignaleEcriture(Dialogues& dialogues, const std::string& nom, const std::string& suite) {
-    dialogues.MsgBox("Erreur ! Le fichier "_cp + nom +
-                         " n'a pas pu être enregistré (disque plein ou accès refusé).\n"_cp + suite,
-                     vbCritical + vbOKOnly, "Erreur !");
+    dialogues.MsgBox(TexteEcritureRatee(nom) + "\n" + suite, vbCritical + vbOKOnly, "Erreur !");
 }
 
 } // namespace
+
+std::string TexteEcritureRatee(const std::string& nom) {
+    return "Erreur ! Le fichier "_cp + nom + " n'a pas pu être enregistré (disque plein ou accès refusé)."_cp;
+}
 
 void SignaleEcritureRatee(Dialogues& dialogues, const std::string& nom) {
     SignaleEcriture(dialogues, nom, "Rien n'a été changé : votre saisie est gardée."_cp);

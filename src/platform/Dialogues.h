@@ -63,6 +63,8 @@ int ReponseNeutre(int style);
 // and nothing was changed. An editor keeps what was typed (SignaleEcritureRatee); a setting or a
 // value shown goes back to what the file holds (SignaleEcritureAnnulee).
 void SignaleEcritureRatee(Dialogues& dialogues, const std::string& nom);
+// The first sentence of every such message: the file (its plain name) could not be written.
+std::string TexteEcritureRatee(const std::string& nom);
 void SignaleEcritureAnnulee(Dialogues& dialogues, const std::string& nom);
 
 // The first button of a style: what a box answers when nothing else is scripted.

@@ -147,9 +147,9 @@ bool Robot::Charge() {
 
 void Robot::CoupureNonEnregistree() {
     // Not modal: the room goes on while the operator reads it.
-    services.dialogues.Notifie("Erreur ! Le fichier config.ini n'a pas pu être enregistré (disque plein ou accès "
-                               "refusé).\nLa plateforme a refusé un ordre du robot : la question interdite et la "
-                               "modération participative sont coupées pour cette session seulement."_cp,
+    services.dialogues.Notifie(TexteEcritureRatee("config.ini") +
+                                   "\nLa plateforme a refusé un ordre du robot : la question interdite et la "
+                                   "modération participative sont coupées pour cette session seulement."_cp,
                                vbExclamation + vbOKOnly, "Erreur !");
 }
 

@@ -47,9 +47,9 @@ void ModeleReglages::CreeFenetre() {
 void ModeleReglages::Charge() {
     CreeFenetre();
     if (!motsDePasse_.MigreEnClair())
-        Message("Erreur ! Le fichier config.ini n'a pas pu être enregistré (disque plein ou accès refusé).\n"
-                "Les mots de passe y restent en clair : ils fonctionnent et seront protégés dès que le fichier "
-                "pourra être écrit."_cp,
+        Message(TexteEcritureRatee("config.ini") +
+                    "\nLes mots de passe y restent en clair : ils fonctionnent et seront protégés dès que le fichier "
+                    "pourra être écrit."_cp,
                 vbCritical + vbOKOnly, "Erreur !");
     config_.Charge();
     j_.fichiersPerso.LitFichiersQuestionsPerso();
