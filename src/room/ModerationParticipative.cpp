@@ -203,18 +203,20 @@ bool ModerationParticipative::MetEnService() {
 
 bool ModerationParticipative::MetHorsService() {
     if (!ecrini("AvecModPart", "0")) return false;
-    reglages_.AvecModPart = false;
-    TimerModParticip_->SetEnabled(false);
-    vue_.Actualise();
+    Arrete();
     return true;
 }
 
 bool ModerationParticipative::Coupe() {
-    if (MetHorsService()) return true;
+    const bool ecrit = ecrini("AvecModPart", "0");
+    Arrete();
+    return ecrit;
+}
+
+void ModerationParticipative::Arrete() {
     reglages_.AvecModPart = false;
     TimerModParticip_->SetEnabled(false);
     vue_.Actualise();
-    return false;
 }
 
 bool ModerationParticipative::RegleNbVotes(int n) {

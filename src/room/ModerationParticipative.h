@@ -101,6 +101,8 @@ private:
     void LibereCase(VoteModPart& c);
     // A setting the requester asked for could not be written: told, nothing changed.
     void RefusEcriture(const std::string& pseudo);
+    // Out of service, whatever the file says.
+    void Arrete();
     // The number after the keyword, or false when no blank follows it (the answer is then sent).
     bool ValeurReglage(const std::string& pseudo, const std::string& motCle, std::size_t longueurMot, int& valeur);
 
