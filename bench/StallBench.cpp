@@ -29,6 +29,8 @@
 #include <QUdpSocket>
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace zq;
@@ -89,6 +91,21 @@ void ClicLigne(QListView* liste, int ligne, bool double_) {
 // Waits for the condition, and says so when it never held.
 void Attente(const char* quoi, const std::function<bool()>& condition, int maxMs = 20000) {
     if (!AttendsQue(condition, maxMs)) std::printf("  (%s: not seen within %d ms)\n", quoi, maxMs);
+}
+
+// Opens the editor form through the main window and waits until its list shows n rows or more:
+// the form and the list, null when they never came.
+std::pair<QWidget*, QListView*> OuvreListe(Principale& principale, const char* forme, const char* liste, int n) {
+    principale.Ouvreur().Ouvre(forme, false);
+    QWidget* fenetre = nullptr;
+    QListView* vue = nullptr;
+    Attente(forme, [&] {
+        fenetre = Fenetre(forme);
+        vue = Controle<QListView>(fenetre, liste);
+        return Lignes(vue) >= n;
+    });
+    Attends(500);
+    return {fenetre, Lignes(vue) >= n ? vue : nullptr};
 }
 
 // Answers the next message box with its accepting button, from inside the box's own event loop.
@@ -221,16 +238,10 @@ int main(int argc, char** argv) {
         lot.Valide();
     });
     phases.Annonce("scores ouverture");
-    principale.Ouvreur().Ouvre("scoresedit", false);
     QWidget* scoresedit = nullptr;
     QListView* listeScores = nullptr;
-    Attente("the scores editor filled", [&] {
-        scoresedit = Fenetre("scoresedit");
-        listeScores = Controle<QListView>(scoresedit, "scores");
-        return Lignes(listeScores) >= kJoueurs;
-    });
-    Attends(500);
-    if (listeScores && Lignes(listeScores) >= kJoueurs) {
+    std::tie(scoresedit, listeScores) = OuvreListe(principale, "scoresedit", "scores", kJoueurs);
+    if (listeScores) {
         auto* valeur = Controle<QLineEdit>(scoresedit, "score");
         auto* frame3 = scoresedit->findChild<QWidget*>("Frame3");
         for (int i = 0; i < 4; ++i) {
@@ -266,16 +277,10 @@ int main(int argc, char** argv) {
                      SectionIni("Pseudo", pseudos) + SectionIni("Annonce", annonces) + SectionIni("Mode", modes));
     });
     phases.Annonce("saluts ouverture");
-    principale.Ouvreur().Ouvre("Salutpersonnalise", false);
     QWidget* saluts = nullptr;
     QListView* listusers = nullptr;
-    Attente("the greetings editor filled", [&] {
-        saluts = Fenetre("Salutpersonnalise");
-        listusers = Controle<QListView>(saluts, "Listusers");
-        return Lignes(listusers) >= kSaluts;
-    });
-    Attends(500);
-    if (listusers && Lignes(listusers) >= kSaluts) {
+    std::tie(saluts, listusers) = OuvreListe(principale, "Salutpersonnalise", "Listusers", kSaluts);
+    if (listusers) {
         auto* text1 = Controle<QLineEdit>(saluts, "Text1");
         auto* annonce = Controle<QLineEdit>(saluts, "annonceaccueil");
         const auto choisit = [&](int ligne) {
