@@ -133,10 +133,8 @@ bool GardeMotsDePasse::Ecoute(const std::string& source) {
 
 VerdictMotDePasse GardeMotsDePasse::Controle(const std::string& source, VerificateurMotDePasse& verificateur,
                                              const std::string& texte, const std::string& stocke, bool lent) {
-    if (!Ecoute(source)) return VerdictMotDePasse::Ignore;
     const std::int64_t maintenant = horloge_.MonotoneMs();
-    // A failure must be recorded: a newcomer is heard only where there is room for it.
-    if (!Fiche(source, maintenant) && !Place(maintenant)) return VerdictMotDePasse::Ignore;
+    if (!Admise(source, maintenant)) return VerdictMotDePasse::Ignore;
     std::optional<bool> bon = verificateur.Rapide(texte, stocke);
     if (!bon) {
         if (!lent || !PrendLent(maintenant)) return VerdictMotDePasse::Differe;
@@ -148,6 +146,21 @@ VerdictMotDePasse GardeMotsDePasse::Controle(const std::string& source, Verifica
         connues_.insert(source);
         return VerdictMotDePasse::Bon;
     }
+    return Echec(source, maintenant);
+}
+
+VerdictMotDePasse GardeMotsDePasse::Refuse(const std::string& source) {
+    const std::int64_t maintenant = horloge_.MonotoneMs();
+    if (!Admise(source, maintenant)) return VerdictMotDePasse::Ignore;
+    return Echec(source, maintenant);
+}
+
+bool GardeMotsDePasse::Admise(const std::string& source, std::int64_t maintenant) {
+    // A failure must be recorded: a newcomer is heard only where there is room for it.
+    return Ecoute(source) && (Fiche(source, maintenant) || Place(maintenant));
+}
+
+VerdictMotDePasse GardeMotsDePasse::Echec(const std::string& source, std::int64_t maintenant) {
     creditFaux_ = std::max<std::int64_t>(0, CreditFaux(maintenant) - kCoutFauxMs);
     Echecs& e = echecs_[source];
     e.reprise = maintenant + std::min(kAttenteMaxMs, kAttenteMinMs << std::min(e.nombre, 6));

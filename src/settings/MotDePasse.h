@@ -82,6 +82,9 @@ public:
     // lent: whether the slow digest may run now; if not, Differe where only it can tell.
     VerdictMotDePasse Controle(const std::string& source, VerificateurMotDePasse& verificateur,
                                const std::string& texte, const std::string& stocke, bool lent = true);
+    // A request that carries no password to check (a malformed one) costs what a wrong password
+    // costs: Faux, the source then waiting, where a wrong password would be checked; else Ignore.
+    VerdictMotDePasse Refuse(const std::string& source);
 
 private:
     struct Echecs {
@@ -90,6 +93,10 @@ private:
     };
     // The failures of source still remembered, or none.
     Echecs* Fiche(const std::string& source, std::int64_t maintenant);
+    // Whether a password from source is checked now, a failure of it having room to be recorded.
+    bool Admise(const std::string& source, std::int64_t maintenant);
+    // Records a wrong password from source: its wait and the allowance of all sources.
+    VerdictMotDePasse Echec(const std::string& source, std::int64_t maintenant);
     // Room for one more failing source; those whose wait is over go first.
     bool Place(std::int64_t maintenant);
     bool PrendLent(std::int64_t maintenant);

@@ -8,7 +8,7 @@
 namespace zq {
 
 MotsDePasseReglages::MotsDePasseReglages(ReglagesFenetre& fenetre, const Horloge& horloge)
-    : fenetre_(fenetre), gardeTelec_(horloge), gardeSalle_(horloge) {}
+    : fenetre_(fenetre), gardeTelec_(horloge), gardeSystemeTelec_(horloge), gardeSalle_(horloge) {}
 
 bool MotsDePasseReglages::MigreEnClair() {
     // Whether or not the digests reach the file, memory holds them: a clear value would match
@@ -54,7 +54,7 @@ VerdictMotDePasse MotsDePasseReglages::ControleTelec(const std::string& texte, c
 }
 
 VerdictMotDePasse MotsDePasseReglages::ControleSysteme(const std::string& texte, const std::string& hote, bool lent) {
-    return gardeTelec_.Controle(hote, verifSysteme_, UCase(texte), fenetre_.MotPasseSysteme, lent);
+    return gardeSystemeTelec_.Controle(hote, verifSysteme_, UCase(texte), fenetre_.MotPasseSysteme, lent);
 }
 
 VerdictMotDePasse MotsDePasseReglages::ControleSystemeSalle(const std::string& texte, const std::string& pseudo) {

@@ -30,11 +30,15 @@ public:
     // Compared without regard to case.
     bool VerifieSysteme(const std::string& texte) const;
 
-    // The passwords a remote-control request from host carries, through the link's guard (see
-    // GardeMotsDePasse; lent: whether the slow digest may run now).
+    // The passwords a remote-control request from host carries, through the link's guards (see
+    // GardeMotsDePasse; lent: whether the slow digest may run now). The system password has a
+    // guard of its own: the right remote password neither clears its failures nor exempts a host
+    // from its limits.
     bool EcouteTelec(const std::string& hote) { return gardeTelec_.Ecoute(hote); }
     bool HoteConnu(const std::string& hote) const { return gardeTelec_.Connue(hote); }
     VerdictMotDePasse ControleTelec(const std::string& texte, const std::string& hote, bool lent);
+    // A malformed request from host, counted as a wrong remote password.
+    VerdictMotDePasse RefuseTelec(const std::string& hote) { return gardeTelec_.Refuse(hote); }
     VerdictMotDePasse ControleSysteme(const std::string& texte, const std::string& hote, bool lent);
     // The system password a nickname types in the room, through a guard of its own: the room
     // never waits behind the remote control.
@@ -46,6 +50,7 @@ private:
     mutable VerificateurMotDePasse verifTelec_;
     mutable VerificateurMotDePasse verifSysteme_;
     GardeMotsDePasse gardeTelec_;
+    GardeMotsDePasse gardeSystemeTelec_;
     GardeMotsDePasse gardeSalle_;
 };
 

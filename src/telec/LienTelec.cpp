@@ -194,7 +194,9 @@ LienTelec::Issue LienTelec::Traite(const Demande& demande, bool lent) {
 
 VerdictMotDePasse LienTelec::ContrP(const std::string& message, const std::string& hote, bool lent) {
     const std::vector<std::string> parts = Split(message, "~");
-    if (parts.size() != 2) return VerdictMotDePasse::Faux;
+    // Refused through the guard like a wrong password: otherwise malformed requests would be
+    // answered at any rate, to any claimed address.
+    if (parts.size() != 2) return cibles_.motsDePasse.RefuseTelec(hote);
     return cibles_.motsDePasse.ControleTelec(parts[0], hote, lent);
 }
 

@@ -23,11 +23,15 @@ public:
     // through the guard; nothing matches while none is set. lent: whether the slow digest may run
     // now (if not, Differe where only it can tell).
     virtual VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& hote, bool lent) = 0;
+    // A malformed request from host: it costs what a wrong remote password costs (Faux where one
+    // would be checked, the host then waiting; else Ignore).
+    virtual VerdictMotDePasse RefuseTelec(const std::string& hote) = 0;
     // Stores a new remote-control password (MotPasseTelec and MdpTelec). False, with the operator
     // told and nothing changed, when config.ini could not be written.
     virtual bool EnregistreTelec(const std::string& texte) = 0;
     // The system password ("MdpSyst"), compared after upper-casing both sides: carried by a
-    // request (guarded as above), or typed by the operator.
+    // request (guarded as above, its failures counted apart from the remote password's), or typed
+    // by the operator.
     virtual bool SystemeDefini() const = 0;
     virtual VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& hote, bool lent) = 0;
     virtual bool VerifieSysteme(const std::string& saisie) const = 0;

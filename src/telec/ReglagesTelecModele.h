@@ -80,6 +80,7 @@ public:
     VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string& hote, bool lent) override {
         return m_.ControleTelec(saisie, hote, lent);
     }
+    VerdictMotDePasse RefuseTelec(const std::string& hote) override { return m_.RefuseTelec(hote); }
     bool EnregistreTelec(const std::string& texte) override { return modele_.EnregistreMotPasseTelec(texte); }
     bool SystemeDefini() const override { return m_.SystemeDefini(); }
     VerdictMotDePasse ControleSysteme(const std::string& saisie, const std::string& hote, bool lent) override {

@@ -37,6 +37,7 @@ struct MotsDePasseClairs final : MotsDePasseTelec {
     VerdictMotDePasse ControleTelec(const std::string& saisie, const std::string&, bool) override {
         return Verdict(!telec.empty() && saisie == telec);
     }
+    VerdictMotDePasse RefuseTelec(const std::string&) override { return VerdictMotDePasse::Faux; }
     bool EnregistreTelec(const std::string& texte) override {
         if (!ecrini("MdpTelec", texte)) return false;
         telec = texte;

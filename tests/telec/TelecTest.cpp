@@ -297,6 +297,73 @@ TEST_F(TelecMotsDePasseHaches, UnHoteFautifAttendQuelQueSoitSonPort) {
     EXPECT_EQ(Reponses(Hote(8)), std::vector<std::string>{kick});
 }
 
+TEST_F(TelecMotsDePasseHaches, LeMotDePasseSystemeAttendPourLuiMemeDerriereLeBonMotDePasse) {
+    // One host that holds the remote password guesses the system password every 10 ms for 30 s,
+    // from one port. The right remote password in each request neither clears the system
+    // password's failures nor spares their doubling waits: 5 guesses are checked.
+    std::vector<std::int64_t> instants;
+    const std::int64_t debut = Maintenant();
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t avant = Reponses(Hote(7)).size();
+        Recoit(kMotPasse + "~FACfaux" + std::to_string(i), Hote(7));
+        if (Reponses(Hote(7)).size() > avant) instants.push_back(Maintenant() - debut);
+        Avance(10);
+    }
+    EXPECT_EQ(instants, (std::vector<std::int64_t>{0, 1000, 3000, 7000, 15000}));
+    EXPECT_EQ(Combien(Hote(7), "PASSNONOK"), 5u);
+    // Its other requests are served meanwhile: only the system password waits.
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(7));
+    EXPECT_EQ(Reponses(Hote(7)).back(), kick);
+}
+
+TEST_F(TelecMotsDePasseHaches, LesHotesConnusRestentSousLePlafondDuMotDePasseSysteme) {
+    // The system password known in memory: its checks are quick.
+    Recoit(kMotPasse + "~FACMaitre1", Hote(2));
+    ASSERT_EQ(Reponses(Hote(2)), std::vector<std::string>{"FACOK"});
+    // Twenty hosts known by the remote password guess the system password at once: ten a
+    // second across all hosts, as for strangers; the others hear nothing.
+    for (int h = 1; h <= 20; ++h) Recoit(kMotPasse + "~PHRASEKICK", Hote(10 + h));
+    for (int h = 1; h <= 20; ++h) ASSERT_EQ(Reponses(Hote(10 + h)), std::vector<std::string>{kick}) << h;
+    Avance(1000);
+    for (int h = 1; h <= 20; ++h) Recoit(kMotPasse + "~FACfaux", Hote(10 + h));
+    std::size_t entendus = 0;
+    for (int h = 1; h <= 20; ++h) entendus += Combien(Hote(10 + h), "PASSNONOK");
+    EXPECT_EQ(entendus, 10u);
+    // The host that gave the right system password is heard all the same.
+    Recoit(kMotPasse + "~FACMaitre1", Hote(2));
+    EXPECT_EQ(Reponses(Hote(2)).back(), "FACOK");
+}
+
+TEST_F(TelecMotsDePasseHaches, UneDemandeMalFormeeCouteCeQueCouteUnFaux) {
+    // The protocol's peer is told; then it waits as after a wrong password, its right request too.
+    const std::string malFormee = kMotPasse + "~A~B";
+    Recoit(malFormee, Hote(7));
+    EXPECT_EQ(Reponses(Hote(7)), std::vector<std::string>{"PASSCOMMNONOK"});
+    Recoit(malFormee, Hote(7), 40001);
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(7));
+    Avance(999);
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(7));
+    EXPECT_EQ(Reponses(Hote(7)), std::vector<std::string>{"PASSCOMMNONOK"});
+    Avance(1);
+    Recoit(kMotPasse + "~PHRASEKICK", Hote(7));
+    EXPECT_EQ(Reponses(Hote(7)), (std::vector<std::string>{"PASSCOMMNONOK", kick}));
+    // Thirty strangers at once: ten are answered, then one each 100 ms.
+    Avance(1000);
+    const auto repondus = [&] {
+        std::size_t n = 0;
+        for (int h = 1; h <= 30; ++h) n += Combien(Hote(10 + h), "PASSCOMMNONOK");
+        return n;
+    };
+    for (int h = 1; h <= 30; ++h) Recoit("x~y~z", Hote(10 + h));
+    EXPECT_EQ(repondus(), 10u);
+    Avance(99);
+    for (int h = 11; h <= 30; ++h) Recoit("x~y~z", Hote(10 + h));
+    EXPECT_EQ(repondus(), 10u);
+    Avance(1);
+    for (int h = 11; h <= 30; ++h) Recoit("x~y~z", Hote(10 + h));
+    EXPECT_EQ(repondus(), 11u);
+}
+
 TEST_F(TelecMotsDePasseHaches, UneDemandeQuiAttendUnCalculEstServieASonTourParLaMinuterie) {
     // After a start, four hosts send wrong passwords at once, then the companion its request: two
     // slow checks at once, then one each half second, hosts in arrival order, as the timer turns;
