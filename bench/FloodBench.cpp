@@ -1,9 +1,11 @@
 // A flood of wrong remote-control passwords against the program assembled as main() does,
 // offscreen and in real time: 1,000 wrong-password datagrams a second for 30 s from eight hosts,
 // a valid request from the companion every second, and a "!scores" line in the room every 2 s.
-// Then one more host guesses for 30 s, each datagram from a new source port. The remote password
-// is the digest config.ini keeps, as after a start (--connu: typed in this run, so already known
-// in memory). Not a test: run it by hand (target flood_bench).
+// Then one more host guesses for 30 s, each datagram from a new source port; another, which holds
+// the remote password, guesses the system password 20 times a second for 30 s from one port; and
+// 200 hosts send a malformed request (two "~") once a second each for 20 s. The passwords are the
+// digests config.ini keeps, as after a start (--connu: the remote one typed in this run, so already
+// known in memory). Not a test: run it by hand (target flood_bench).
 #include "support/ProgrammeBanc.h"
 
 #include "core/Trame.h"
@@ -34,6 +36,21 @@ constexpr int kHotesFlot = 8;
 constexpr int kEssaisParSeconde = 1000;
 constexpr int kVieEssaiMs = 1000;
 const std::string kMotPasse = "secret1";
+// The system-password guesser: guesses a second. The malformed requests: hosts, for how long.
+constexpr int kSystemeParSeconde = 20;
+constexpr int kHotesMalFormes = 200;
+constexpr int kDureeMalFormesMs = 20000;
+
+// 127.0.0.1 + n: every such address is this machine's.
+QHostAddress Boucle(quint32 n) { return QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + n); }
+
+// Counts the replies equal to texte that reach a socket.
+void CompteReponses(QUdpSocket& s, const std::string& cle, const std::string& texte, long long& compte) {
+    QObject::connect(&s, &QUdpSocket::readyRead, [&s, cle, texte, &compte] {
+        while (s.hasPendingDatagrams())
+            if (DecodeTrame(s.receiveDatagram().data().toStdString(), cle) == texte) ++compte;
+    });
+}
 
 // CPU time of one thread of this process, in ms.
 long long CpuFilMs(long tid) {
@@ -85,6 +102,7 @@ int main(int argc, char** argv) {
         r.reglages.TelecActive = true;
         if (connu) r.telec->motsDePasse.EnregistreTelec(kMotPasse);
         else r.reglagesFenetre.MotPasseTelec = HacheMotDePasse(kMotPasse);
+        r.reglagesFenetre.MotPasseSysteme = EmpreinteMotPasseSysteme("Maitre1");
         r.plateforme.socketTelec.SurReception([&r, validesLivrees, depuis](const Datagramme& d) {
             if (d.adresse == "127.0.0.1" && d.port == depuis) ++*validesLivrees;
             r.telec->lien.WinsockTel_DataArrival(d);
@@ -102,7 +120,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kHotesFlot; ++i) {
         flots.push_back(std::make_unique<QUdpSocket>());
         QUdpSocket* s = flots.back().get();
-        s->bind(QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + 2 + static_cast<quint32>(i)), 0);
+        s->bind(Boucle(1 + static_cast<quint32>(i)), 0);
         QObject::connect(s, &QUdpSocket::readyRead, [s, &reponsesFlot] {
             while (s->hasPendingDatagrams()) {
                 s->receiveDatagram();
@@ -163,7 +181,7 @@ int main(int argc, char** argv) {
         while (s.hasPendingDatagrams())
             if (DecodeTrame(s.receiveDatagram().data().toStdString(), cible.cle) == "PASSCOMMNONOK") ++essaisEvalues;
     };
-    const QHostAddress hoteEssais(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + 10);
+    const QHostAddress hoteEssais = Boucle(9);
     QElapsedTimer chronoEssais;
     QTimer rotation;
     rotation.setTimerType(Qt::PreciseTimer);
@@ -185,6 +203,53 @@ int main(int argc, char** argv) {
     rotation.stop();
     for (Essai& e : essais) releve(*e.socket);
 
+    // One host, 127.0.0.11, that holds the remote password, from one port: each system-password
+    // guess the robot evaluates is answered "PASSNONOK".
+    long long systemeEvalues = 0;
+    QUdpSocket systeme;
+    systeme.bind(Boucle(10), 0);
+    CompteReponses(systeme, cible.cle, "PASSNONOK", systemeEvalues);
+    long long systemeEnvoyes = 0;
+    QElapsedTimer chronoSysteme;
+    QTimer devine;
+    devine.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&devine, &QTimer::timeout, [&] {
+        for (const qint64 t = chronoSysteme.elapsed();
+             t < kDureeMs && systemeEnvoyes < t * kSystemeParSeconde / 1000 + 1; ++systemeEnvoyes)
+            systeme.writeDatagram(trame(kMotPasse + "~FACfaux" + std::to_string(systemeEnvoyes)),
+                                  QHostAddress::LocalHost, port);
+    });
+    chronoSysteme.start();
+    devine.start(5);
+    Attends(kDureeMs + kVieEssaiMs);
+    devine.stop();
+
+    // 200 hosts, 127.0.1.1 and on, each sending "x~y~z" once a second, spread over the second.
+    long long malFormesRepondus = 0;
+    long long malFormesEnvoyes = 0;
+    std::vector<std::unique_ptr<QUdpSocket>> malFormes;
+    for (int i = 0; i < kHotesMalFormes; ++i) {
+        malFormes.push_back(std::make_unique<QUdpSocket>());
+        malFormes.back()->bind(Boucle(256 + static_cast<quint32>(i)), 0);
+        CompteReponses(*malFormes.back(), cible.cle, "PASSCOMMNONOK", malFormesRepondus);
+    }
+    QElapsedTimer chronoMalFormes;
+    QTimer salve;
+    salve.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&salve, &QTimer::timeout, [&] {
+        // The n-th request goes to host n % 200, at n * 5 ms.
+        for (const qint64 t = chronoMalFormes.elapsed();
+             malFormesEnvoyes < static_cast<long long>(kDureeMalFormesMs) * kHotesMalFormes / 1000 &&
+             malFormesEnvoyes * 1000 / kHotesMalFormes <= t;
+             ++malFormesEnvoyes)
+            malFormes[static_cast<std::size_t>(malFormesEnvoyes % kHotesMalFormes)]->writeDatagram(
+                trame("x~y~z"), QHostAddress::LocalHost, port);
+    });
+    chronoMalFormes.start();
+    salve.start(2);
+    Attends(kDureeMalFormesMs + kVieEssaiMs);
+    salve.stop();
+
     std::printf("password %s; %lld wrong-password datagrams from %d hosts in %d s, %lld answered\n",
                 connu ? "known in memory" : "as stored (digest only)", fauxEnvoyes, kHotesFlot, kDureeMs / 1000,
                 reponsesFlot);
@@ -192,6 +257,12 @@ int main(int argc, char** argv) {
                 cpu, static_cast<long long>(dureeFlot), 100.0 * static_cast<double>(cpu) / dureeFlot, pertes);
     std::printf("then one host, each datagram from a new port: %lld sent\n", essaisEnvoyes);
     std::printf("guesses evaluated %lld in %d s from one host\n", essaisEvalues, kDureeMs / 1000);
+    std::printf("then one host holding the remote password, from one port: %lld sent\n", systemeEnvoyes);
+    std::printf("system-password guesses evaluated %lld in %d s from one host holding the remote password\n",
+                systemeEvalues, kDureeMs / 1000);
+    std::printf("then %d hosts, one malformed request a second each: %lld sent\n", kHotesMalFormes, malFormesEnvoyes);
+    std::printf("malformed requests answered %lld in %d s from %d hosts\n", malFormesRepondus, kDureeMalFormesMs / 1000,
+                kHotesMalFormes);
     std::printf("valid requests sent %d, read by the robot %d\n", validesEnvoyees, validesLivrees->load());
     std::printf("valid answered %d/%d; !scores answered in %lld ms\n", validesRepondues, validesLivrees->load(),
                 pireScores);

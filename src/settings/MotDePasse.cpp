@@ -137,7 +137,7 @@ VerdictMotDePasse GardeMotsDePasse::Controle(const std::string& source, Verifica
     if (!Admise(source, maintenant)) return VerdictMotDePasse::Ignore;
     std::optional<bool> bon = verificateur.Rapide(texte, stocke);
     if (!bon) {
-        if (!lent || !PrendLent(maintenant)) return VerdictMotDePasse::Differe;
+        if (!lent || !lent_.Prend(maintenant)) return VerdictMotDePasse::Differe;
         bon = verificateur.Verifie(texte, stocke);
     }
     if (*bon) {
@@ -174,9 +174,9 @@ bool GardeMotsDePasse::Place(std::int64_t maintenant) {
     return echecs_.size() < sourcesMax_;
 }
 
-bool GardeMotsDePasse::PrendLent(std::int64_t maintenant) {
-    if (Remplit(creditLent_, dernierLent_, kCreditLentMaxMs, maintenant) < kCoutLentMs) return false;
-    creditLent_ -= kCoutLentMs;
+bool RationLente::Prend(std::int64_t maintenant) {
+    if (Remplit(credit_, dernier_, kCreditLentMaxMs, maintenant) < kCoutLentMs) return false;
+    credit_ -= kCoutLentMs;
     return true;
 }
 

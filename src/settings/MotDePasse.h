@@ -56,14 +56,26 @@ enum class VerdictMotDePasse {
     Differe, // only the slow digest can tell and none is allowed now: ask again later
 };
 
+// The slow digest's allowance: one check each 500 ms, two at most in a row. The guards of one
+// caller share one, so that a second guard never lets that caller cost more.
+class RationLente {
+public:
+    // Whether a slow check may run now; if so, it is paid for.
+    bool Prend(std::int64_t maintenant);
+
+private:
+    std::int64_t credit_ = -1; // ms of allowance; one slow check costs 500
+    std::int64_t dernier_ = 0;
+};
+
 // Checks of the passwords that requests carry, by source (a host's address, a nickname; never a
 // port, which a sender picks at will). Three limits keep guessing slow even where a check is fast:
 // - a source that gave a wrong password is not heard again before a wait of 1 s, doubled at each
 //   further failure up to 64 s;
 // - wrong passwords from all sources together are checked at most ten a second; beyond that, a
 //   source that has not given the right password in this run is not heard;
-// - the slow digest, needed only while a password is not known in memory, runs at most twice a
-//   second, two in a row.
+// - the slow digest, needed only while a password is not known in memory, runs as its allowance
+//   (RationLente, the guard's own or shared) lets it.
 // Failing sources are remembered up to a bound; one still waiting is never forgotten to make
 // room: a newcomer finding no room is not heard. (With ten failures a second from strangers, waits
 // of at most 64 s and a few hundred known sources, far fewer than the bound wait at once.)
@@ -73,7 +85,12 @@ public:
 
     // sourcesMax: the failing sources remembered.
     explicit GardeMotsDePasse(const Horloge& horloge, std::size_t sourcesMax = kSourcesMax)
-        : horloge_(horloge), sourcesMax_(sourcesMax) {}
+        : horloge_(horloge), sourcesMax_(sourcesMax), lent_(propre_) {}
+    // With a slow allowance shared with other guards.
+    GardeMotsDePasse(const Horloge& horloge, RationLente& lent)
+        : horloge_(horloge), sourcesMax_(kSourcesMax), lent_(lent) {}
+    GardeMotsDePasse(const GardeMotsDePasse&) = delete;
+    GardeMotsDePasse& operator=(const GardeMotsDePasse&) = delete;
 
     // Whether a request from source is heard at all; if not, it is dropped unread.
     bool Ecoute(const std::string& source);
@@ -99,15 +116,14 @@ private:
     VerdictMotDePasse Echec(const std::string& source, std::int64_t maintenant);
     // Room for one more failing source; those whose wait is over go first.
     bool Place(std::int64_t maintenant);
-    bool PrendLent(std::int64_t maintenant);
     std::int64_t CreditFaux(std::int64_t maintenant);
 
     const Horloge& horloge_;
     std::size_t sourcesMax_;
     std::map<std::string, Echecs> echecs_;
     std::set<std::string> connues_;
-    std::int64_t creditLent_ = -1; // ms of allowance; one slow check costs kCoutLentMs
-    std::int64_t dernierLent_ = 0;
+    RationLente propre_;
+    RationLente& lent_;
     std::int64_t creditFaux_ = -1; // ms of allowance; one wrong password costs kCoutFauxMs
     std::int64_t dernierFaux_ = 0;
 };

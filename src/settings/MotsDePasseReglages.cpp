@@ -8,7 +8,8 @@
 namespace zq {
 
 MotsDePasseReglages::MotsDePasseReglages(ReglagesFenetre& fenetre, const Horloge& horloge)
-    : fenetre_(fenetre), gardeTelec_(horloge), gardeSystemeTelec_(horloge), gardeSalle_(horloge) {}
+    : fenetre_(fenetre), gardeTelec_(horloge, lentTelec_), gardeSystemeTelec_(horloge, lentTelec_),
+      gardeSalle_(horloge) {}
 
 bool MotsDePasseReglages::MigreEnClair() {
     // Whether or not the digests reach the file, memory holds them: a clear value would match

@@ -49,6 +49,8 @@ private:
     // The passwords as checked: known in memory once stored or matched here.
     mutable VerificateurMotDePasse verifTelec_;
     mutable VerificateurMotDePasse verifSysteme_;
+    // The remote control's two guards: one slow allowance between them, as for one guard.
+    RationLente lentTelec_;
     GardeMotsDePasse gardeTelec_;
     GardeMotsDePasse gardeSystemeTelec_;
     GardeMotsDePasse gardeSalle_;

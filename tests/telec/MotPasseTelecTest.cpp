@@ -139,6 +139,21 @@ TEST_F(GardeMotsDePasseTest, LeCalculLentEstRationne) {
     EXPECT_EQ(garde.Controle("ami2", verificateur, "secret1", stocke, false), V::Bon);
 }
 
+TEST_F(GardeMotsDePasseTest, DeuxGardesPartagentLeurCalculLent) {
+    // Two guards of one caller: the two slow checks in a row are for both together.
+    RationLente lent;
+    GardeMotsDePasse a(horloge, lent);
+    GardeMotsDePasse b(horloge, lent);
+    VerificateurMotDePasse autre;
+    EXPECT_EQ(a.Controle(Hote(1), verificateur, "faux", stocke), V::Faux);
+    EXPECT_EQ(b.Controle(Hote(2), autre, "faux", stocke), V::Faux);
+    EXPECT_EQ(a.Controle(Hote(3), verificateur, "faux", stocke), V::Differe);
+    EXPECT_EQ(b.Controle(Hote(4), autre, "faux", stocke), V::Differe);
+    horloge.Avance(500);
+    EXPECT_EQ(b.Controle(Hote(4), autre, "faux", stocke), V::Faux);
+    EXPECT_EQ(a.Controle(Hote(3), verificateur, "faux", stocke), V::Differe);
+}
+
 TEST_F(GardeMotsDePasseTest, LesFauxDeTousLesHotesEnsembleSontBornes) {
     verificateur.Retient("secret1", stocke);
     EXPECT_EQ(Essai("ami", "secret1"), V::Bon);
