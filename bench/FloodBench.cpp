@@ -44,12 +44,17 @@ constexpr int kDureeMalFormesMs = 20000;
 // 127.0.0.1 + n: every such address is this machine's.
 QHostAddress Boucle(quint32 n) { return QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + n); }
 
+// Reads the replies waiting at a socket: how many are texte.
+long long Releve(QUdpSocket& s, const std::string& cle, const std::string& texte) {
+    long long n = 0;
+    while (s.hasPendingDatagrams())
+        if (DecodeTrame(s.receiveDatagram().data().toStdString(), cle) == texte) ++n;
+    return n;
+}
+
 // Counts the replies equal to texte that reach a socket.
 void CompteReponses(QUdpSocket& s, const std::string& cle, const std::string& texte, long long& compte) {
-    QObject::connect(&s, &QUdpSocket::readyRead, [&s, cle, texte, &compte] {
-        while (s.hasPendingDatagrams())
-            if (DecodeTrame(s.receiveDatagram().data().toStdString(), cle) == texte) ++compte;
-    });
+    QObject::connect(&s, &QUdpSocket::readyRead, [&s, cle, texte, &compte] { compte += Releve(s, cle, texte); });
 }
 
 // CPU time of one thread of this process, in ms.
@@ -177,10 +182,7 @@ int main(int argc, char** argv) {
         qint64 ouvert;
     };
     std::deque<Essai> essais;
-    const auto releve = [&](QUdpSocket& s) {
-        while (s.hasPendingDatagrams())
-            if (DecodeTrame(s.receiveDatagram().data().toStdString(), cible.cle) == "PASSCOMMNONOK") ++essaisEvalues;
-    };
+    const auto releve = [&](QUdpSocket& s) { essaisEvalues += Releve(s, cible.cle, "PASSCOMMNONOK"); };
     const QHostAddress hoteEssais = Boucle(9);
     QElapsedTimer chronoEssais;
     QTimer rotation;
